@@ -1,0 +1,1 @@
+// Filled by the dialog, tray and screen implementations.
