@@ -9,7 +9,7 @@
 namespace sonari {
 
 class Collation {
-public:
+  public:
     enum class Case { Sensitive, Insensitive };
 
     // `locale` is a name like "en_US" or "zh_CN"; empty takes the user's.
@@ -25,7 +25,7 @@ public:
     // many entries without re-collating each comparison.
     std::string SortKey(std::string_view text) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

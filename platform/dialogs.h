@@ -25,14 +25,14 @@ struct FileFilter {
 };
 
 struct OpenFileOptions {
-    QString title;  // empty: the dialog's default
+    QString title;                    // empty: the dialog's default
     std::vector<FileFilter> filters;  // the first is preselected
     bool multiple = false;
     bool mustExist = true;
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // Modal. `owner` may be null. `topmost` keeps the box above other windows.

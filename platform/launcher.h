@@ -9,7 +9,7 @@
 namespace sonari {
 
 class Launcher {
-public:
+  public:
     virtual ~Launcher() = default;
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual bool OpenFile(const std::string& path) = 0;

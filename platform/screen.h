@@ -13,7 +13,7 @@ struct ScreenRect {
 };
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     virtual ScreenRect Geometry() const = 0;  // whole primary screen
     virtual ScreenRect WorkArea() const = 0;  // without panels and docks

@@ -1,20 +1,22 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace sonari {
 
 namespace {
 
 std::string LockFolder(const std::string& folder) {
-    if (!folder.empty()) return folder;
-    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) return run;
+    if (!folder.empty())
+        return folder;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run)
+        return run;
     std::error_code ec;
     auto tmp = std::filesystem::temp_directory_path(ec);
     return ec ? std::string("/tmp") : tmp.string();
@@ -27,7 +29,8 @@ SingleInstance::SingleInstance(const std::string& name, const std::string& folde
     // Outside the runtime folder the lock file is shared by every user of
     // the machine; the user id keeps one user's copy from blocking another's.
     std::string file = dir + "/" + name;
-    if (folder.empty() && !std::getenv("XDG_RUNTIME_DIR")) file += "-" + std::to_string(getuid());
+    if (folder.empty() && !std::getenv("XDG_RUNTIME_DIR"))
+        file += "-" + std::to_string(getuid());
     file += ".lock";
 
     m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -53,7 +56,8 @@ SingleInstance::SingleInstance(const std::string& name, const std::string& folde
 SingleInstance::~SingleInstance() {
     // Closing the descriptor releases the lock; the file itself stays so
     // that a racing second start never locks a different inode.
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 }  // namespace sonari

@@ -8,7 +8,7 @@
 namespace sonari {
 
 class SingleInstance {
-public:
+  public:
     enum class Result { Acquired, AlreadyRunning, Failed };
 
     // `name` becomes the lock file's name; `folder` empty takes
@@ -21,7 +21,7 @@ public:
     Result result() const { return m_result; }
     const std::string& error() const { return m_error; }
 
-private:
+  private:
     int m_fd = -1;
     Result m_result = Result::Failed;
     std::string m_error;

@@ -7,10 +7,13 @@ namespace sonari {
 
 std::string SystemName() {
     utsname u{};
-    if (uname(&u) != 0) return {};
+    if (uname(&u) != 0)
+        return {};
     return u.sysname;
 }
 
-void TrimWorkingSet() { malloc_trim(0); }
+void TrimWorkingSet() {
+    malloc_trim(0);
+}
 
 }  // namespace sonari

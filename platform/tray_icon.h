@@ -13,11 +13,11 @@
 namespace sonari {
 
 class TrayIcon {
-public:
+  public:
     struct Handlers {
-        std::function<void()> leftClick;          // left button released
-        std::function<void()> doubleClick;        // left double click
-        std::function<void(QPoint)> rightClick;   // right button released, global cursor
+        std::function<void()> leftClick;         // left button released
+        std::function<void()> doubleClick;       // left double click
+        std::function<void(QPoint)> rightClick;  // right button released, global cursor
     };
 
     virtual ~TrayIcon() = default;

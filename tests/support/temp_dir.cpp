@@ -12,7 +12,8 @@ TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "sonari-test-XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary folder");
+    if (!mkdtemp(buf.data()))
+        throw std::runtime_error("cannot create a temporary folder");
     m_path = buf.data();
 }
 
@@ -27,14 +28,17 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
-std::string TempDir::File(std::string_view name) const { return (m_path / name).string(); }
+std::string TempDir::File(std::string_view name) const {
+    return (m_path / name).string();
+}
 
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
     auto p = m_path / name;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + p.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + p.string());
     return p.string();
 }
 

@@ -1,8 +1,8 @@
 // gtest main for every test executable: a QApplication on the offscreen
 // platform (set by CTest's environment, defaulted here for direct runs).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
