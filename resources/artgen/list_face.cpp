@@ -38,7 +38,7 @@ QImage ListFace(QSize size) {
 
     // Close corner: the invisible hot spot at (308, -1), 13 x 12.
     const QRect close(size.width() - 12, -1, 13, 12);
-    GlyphCloseSmall(img, Centre(close), kGlyph);
+    GlyphClose(img, Centre(close), kGlyph);
     return img;
 }
 

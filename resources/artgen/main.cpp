@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -89,6 +90,26 @@ void WritePreview(const QDir& dir) {
     const QImage thumbs = SliderThumb();
     PutThumb(main, thumbs, {123, 67, 109, 12}, 100, 255);
     PutThumb(main, thumbs, {16, 86, 294, 9}, 35, 100);
+    // Sample texts where the labels will write, to judge how they read.
+    {
+        QPainter p(&main);
+        QFont small("DejaVu Sans Mono");
+        small.setPixelSize(9);
+        p.setFont(small);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(QRect(133, 4, 40, 10), Qt::AlignLeft | Qt::AlignVCenter, "Sonari");
+        p.setPen(QColor(192, 192, 192));
+        p.drawText(QRect(210, 18, 30, 10), Qt::AlignLeft | Qt::AlignVCenter, "Linux");
+        QFont bold("DejaVu Sans");
+        bold.setPixelSize(10);
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(QColor(64, 64, 64));
+        p.drawText(QRect(129, 28, 179, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   "Artist - A song title scrolling");
+        p.drawText(QRect(129, 48, 101, 13), Qt::AlignLeft | Qt::AlignVCenter, "Playing");
+        p.drawText(QRect(231, 48, 76, 12), Qt::AlignRight | Qt::AlignVCenter, "01:23");
+    }
     QImage docked(320, 136 + 388, QImage::Format_RGB32);
     {
         QPainter p(&docked);

@@ -63,9 +63,12 @@ void Body(QImage& img) {
 void TitleRow(QImage& img) {
     RaisedBody(img, kMenuButton);
     GlyphMenu(img, Centre(kMenuButton), kGlyph);
-    GlyphMinimise(img, Centre(kMinimise), kGlyph);
-    GlyphCompact(img, Centre(kMiniMode), kGlyph);
-    GlyphClose(img, Centre(kClose), kGlyph);
+    // The three window glyphs share one baseline (row 12), whatever the
+    // slight differences between their click areas.
+    const double middle = 9.0;
+    GlyphMinimise(img, {Centre(kMinimise).x() - 1.0, middle}, kGlyph);
+    GlyphCompact(img, {Centre(kMiniMode).x(), middle}, kGlyph);
+    GlyphClose(img, {Centre(kClose).x(), middle}, kGlyph);
 }
 
 void Display(QImage& img) {
@@ -85,17 +88,16 @@ void Display(QImage& img) {
     for (int x = 129; x <= 307; x += 2) {
         img.setPixelColor(x, 44, kDisplayShade);
     }
-    // Volume: a rising wedge along the thumb's path.
-    const int x0 = kVolume.left() + 4;
+    // Volume: a ramp of bars rising along the thumb's path.
+    const int x0 = kVolume.left() + 3;
     const int x1 = kVolume.right() - 4;
-    const int base = kVolume.top() + 8;
-    for (int x = x0; x <= x1; ++x) {
-        const int h = 1 + (x - x0) * 6 / (x1 - x0);
+    const int base = kVolume.top() + 9;
+    for (int x = x0; x + 1 <= x1; x += 4) {
+        const int h = 1 + (x - x0) * 7 / (x1 - x0);
         for (int y = base - h + 1; y <= base; ++y) {
-            img.setPixelColor(x, y, kDisplayShade);
+            HLine(img, x, x + 1, y, kDisplayShade);
         }
     }
-    HLine(img, x0, x1, base + 1, Mix(kDisplay, kHighlight, 0.3));
     RaisedBody(img, kPlaylistButton);
     GlyphList(img, Centre(kPlaylistButton), kGlyph);
 }
@@ -122,23 +124,11 @@ void Transport(QImage& img) {
     GlyphStop(img, Centre(kStop), 9, kGlyph);
     GlyphNext(img, Centre(kNext), 9, kGlyph);
     GlyphEject(img, Centre(kOpen), kGlyph);
-    GlyphShuffle(img, Centre(kShuffle), kGlyph);
-    GlyphRepeat(img, Centre(kRepeat), kGlyph);
-}
-
-// The mark of the icon, embossed quietly into the free corner.
-void Mark(QImage& img) {
-    const int heights[] = {5, 9, 7, 11, 6};
-    const int base = 120;
-    for (int i = 0; i < 5; ++i) {
-        const int x = 287 + i * 4;
-        for (int y = base - heights[i] + 1; y <= base; ++y) {
-            Blend(img, x, y, kGlyphSoft, 0.45);
-            Blend(img, x + 1, y, kGlyphSoft, 0.45);
-            Blend(img, x + 2, y, kHighlight, 0.8);
-        }
-        Blend(img, x, base + 1, kHighlight, 0.8);
-        Blend(img, x + 1, base + 1, kHighlight, 0.8);
+    // Line glyphs drawn twice, one pixel apart, to weigh as much as the
+    // solid ones beside them.
+    for (double dy : {-0.5, 0.5}) {
+        GlyphShuffle(img, Centre(kShuffle) + QPointF(0, dy), kGlyph);
+        GlyphRepeat(img, Centre(kRepeat) + QPointF(0, dy), kGlyph);
     }
 }
 
@@ -151,7 +141,7 @@ QImage MainFace() {
     Display(img);
     SeekTrack(img);
     Transport(img);
-    Mark(img);
+    EmbossedMark(img, 287, 120);
     return img;
 }
 

@@ -35,9 +35,12 @@ QImage PanelBase() {
     Frame(img, well, kWellEdge, true);
     HLine(img, well.left() + 1, well.right() - 1, well.bottom() + 1, kHighlight);
 
-    GlyphMinimise(img, Centre(kMinimise), kGlyph);
-    GlyphRestore(img, Centre(kBack), kGlyph);
-    GlyphClose(img, Centre(kClose), kGlyph);
+    // One baseline for the three window glyphs.
+    const double middle = 14.0;
+    GlyphMinimise(img, {Centre(kMinimise).x(), middle}, kGlyph);
+    GlyphRestore(img, {Centre(kBack).x(), middle}, kGlyph);
+    GlyphClose(img, {Centre(kClose).x(), middle}, kGlyph);
+    EmbossedMark(img, 274, 35);
     return img;
 }
 

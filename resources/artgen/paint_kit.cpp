@@ -96,6 +96,20 @@ void RaisedBody(QImage& img, const QRect& r, bool emphasis) {
     }
 }
 
+void EmbossedMark(QImage& img, int left, int base) {
+    const int heights[] = {5, 9, 7, 11, 6};
+    for (int i = 0; i < 5; ++i) {
+        const int x = left + i * 4;
+        for (int y = base - heights[i] + 1; y <= base; ++y) {
+            Blend(img, x, y, kGlyphSoft, 0.45);
+            Blend(img, x + 1, y, kGlyphSoft, 0.45);
+            Blend(img, x + 2, y, kHighlight, 0.8);
+        }
+        Blend(img, x, base + 1, kHighlight, 0.8);
+        Blend(img, x + 1, base + 1, kHighlight, 0.8);
+    }
+}
+
 void Pattern(QImage& img, QPointF centre, const char* const* rows, int rowCount, const QColor& c) {
     const int w = static_cast<int>(std::strlen(rows[0]));
     const int x0 = static_cast<int>(std::floor(centre.x() - (w - 1) / 2.0 + 0.5));
@@ -255,17 +269,6 @@ void GlyphClose(QImage& img, QPointF centre, const QColor& c) {
     Pattern(img, centre, kRows, 7, c);
 }
 
-void GlyphCloseSmall(QImage& img, QPointF centre, const QColor& c) {
-    static const char* const kRows[] = {
-        "#+.+#",  //
-        "+#+#+",  //
-        ".+#+.",  //
-        "+#+#+",  //
-        "#+.+#",  //
-    };
-    Pattern(img, centre, kRows, 5, c);
-}
-
 void GlyphMinimise(QImage& img, QPointF centre, const QColor& c) {
     static const char* const kRows[] = {
         ".......",  //
@@ -280,15 +283,16 @@ void GlyphMinimise(QImage& img, QPointF centre, const QColor& c) {
 }
 
 void GlyphCompact(QImage& img, QPointF centre, const QColor& c) {
-    // A low, wide strip: the player made small.
+    // A low, wide strip on the same baseline as the minimise bar: the
+    // player made small.
     static const char* const kRows[] = {
+        ".......",  //
         ".......",  //
         ".......",  //
         "#######",  //
         "#.....#",  //
+        "#.....#",  //
         "#######",  //
-        ".......",  //
-        ".......",  //
     };
     Pattern(img, centre, kRows, 7, c);
 }

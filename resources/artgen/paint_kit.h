@@ -48,6 +48,10 @@ void SunkenPanel(QImage& img, const QRect& r, const QColor& fill, const QColor& 
 // Raised button body on `r`: outline, gradient, highlight line, soft shadow.
 void RaisedBody(QImage& img, const QRect& r, bool emphasis = false);
 
+// The icon's spectrum bars pressed quietly into a surface; `base` is the
+// row the bars stand on.
+void EmbossedMark(QImage& img, int left, int base);
+
 // Blends `c` with strength `alpha` (0..1) into one pixel.
 void Blend(QImage& img, int x, int y, const QColor& c, double alpha);
 
@@ -74,7 +78,6 @@ void GlyphEject(QImage& img, QPointF centre, const QColor& c);
 void GlyphShuffle(QImage& img, QPointF centre, const QColor& c);
 void GlyphRepeat(QImage& img, QPointF centre, const QColor& c);
 void GlyphClose(QImage& img, QPointF centre, const QColor& c);
-void GlyphCloseSmall(QImage& img, QPointF centre, const QColor& c);
 void GlyphMinimise(QImage& img, QPointF centre, const QColor& c);
 void GlyphCompact(QImage& img, QPointF centre, const QColor& c);
 void GlyphRestore(QImage& img, QPointF centre, const QColor& c);

@@ -92,9 +92,9 @@ QImage PlayingBar() {
     QImage img = NewPicture({57, 14});
     FillBox(img, img.rect(), kDisplay);
     Frame(img, img.rect(), kDisplayEdge, true);
-    const int heights[] = {4, 8, 6, 10, 7, 5, 9, 6, 3, 7, 5, 8, 4, 6};
-    for (int i = 0; i < 14; ++i) {
-        const int x = 3 + i * 4;
+    const int heights[] = {4, 8, 6, 10, 7, 5, 9, 6, 3, 7, 5, 8, 4};
+    for (int i = 0; i < 13; ++i) {
+        const int x = 3 + i * 4 + 1;
         for (int y = 12 - heights[i]; y <= 11; ++y) {
             HLine(img, x, x + 2, y, kAccent);
         }
