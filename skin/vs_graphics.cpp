@@ -1,5 +1,7 @@
 #include "skin/vs_graphics.h"
 
+#include "platform/collation.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -65,14 +67,7 @@ void TVsGraphic::SetBmpFile(QByteArray file) {
 }
 
 bool SameGraphicName(std::string_view a, std::string_view b) {
-    // Unicode simple case folding of the names (UTF-8 in our stores).
-    // TODO: switch to CompareTextIgnoreCase of platform/collation.h once the
-    // platform layer implements it, so the user's locale decides.
-    if (a.size() == b.size() && a == b) {
-        return true;
-    }
-    return QString::fromUtf8(a.data(), qsizetype(a.size()))
-               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+    return a == b || CompareTextIgnoreCase(a, b) == 0;
 }
 
 int TVsGraphics::Add(const TVsGraphic& graphic) {
