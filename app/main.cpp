@@ -13,7 +13,8 @@ namespace {
 // Skinned windows place themselves, which Wayland does not allow; ask Qt
 // for X11 (XWayland) unless the user chose a platform.
 void PreferX11UnderWayland() {
-    if (std::getenv("QT_QPA_PLATFORM")) return;
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return;
     const char* session = std::getenv("XDG_SESSION_TYPE");
     if (std::getenv("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0)) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -7,7 +7,7 @@ namespace sonari {
 
 class TMainPlay : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainPlay(QWidget* parent = nullptr);
 };
 

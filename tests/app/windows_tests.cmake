@@ -1,0 +1,4 @@
+# Tests of the windows and the transport rules.
+sonari_add_test(NAME app_play_rules_test
+  SOURCES play_rules_test.cpp
+  LIBS sonari_app_core)
