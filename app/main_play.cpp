@@ -15,7 +15,8 @@
 #include <filesystem>
 
 #include "app/app_windows.h"
-#include "app/media_player.h"
+#include "app/standin_media_player.h"
+#include "app/standin_skin.h"
 #include "app/mini_lrc.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
@@ -25,10 +26,6 @@
 #include "platform/system_info.h"
 #include "playlist/play_list.h"
 #include "playlist/saved_list.h"
-#include "skin/vs_hot_spot.h"
-#include "skin/vs_label.h"
-#include "skin/vs_skin.h"
-#include "skin/vs_slider.h"
 #include "tags/id3v1.h"
 
 namespace sonari {
@@ -117,7 +114,7 @@ TMainPlay::~TMainPlay() {
 
 void TMainPlay::BuildControls() {
     mainskin = new TVsSkin(this);
-    mainskin->SetComposer(MainPlayComposer());
+    mainskin->SetComposer(nullptr);
     mainskin->SetGraphicName("sela-main.bmp");
     mainskin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mainskin, &QWidget::customContextMenuRequested, this,
@@ -364,11 +361,9 @@ void TMainPlay::jzlstTimer() {
     TPlayList* list = m_windows.PlayList;
     list->move(x(), y() + height());
     list->show();
-    const auto saved = LoadSavedList(m_services.savedListPath);
-    if (saved) {
-        list->AddEntries(*saved);
-        btn1->setEnabled(true);
-    }
+    const ListReadResult saved = SavedList(m_services.savedListPath).Load();
+    if (saved.Ok()) list->AddEntries(saved.lines);
+    if (saved.status != ListReadStatus::Missing) btn1->setEnabled(true);
 }
 
 // ---- status texts ---------------------------------------------------------

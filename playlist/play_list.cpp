@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/standin_skin.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "playlist/playlist_host.h"
@@ -50,7 +51,31 @@ TPlayList::TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher,
 TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
-    lv1 = new QTreeView(this);
+    VsSkin1 = new TVsSkin(this);
+    VsSkin1->SetComposer(m_composer);
+    VsSkin1->SetGraphicName("sela-list.bmp");
+    VsSkin1->setGeometry(0, 0, kWidth, kHeight);
+
+    // No such bitmap in this window's store: an invisible click area.
+    VsHotSpot1 = new TVsHotSpot(VsSkin1);
+    VsHotSpot1->setGeometry(308, -1, 13, 12);
+    VsHotSpot1->SetGraphicName("but_15.bmp");
+    VsHotSpot1->SetClipRect(TVsClipRect(41, 5, 28, 12));
+    VsHotSpot1->setCursor(Qt::PointingHandCursor);
+    connect(VsHotSpot1, &TVsHotSpot::OnClick, this, [this] { VsHotSpot1Click(); });
+
+    Label3 = new TVsLabel(VsSkin1);
+    Label3->SetAutoSize(false);
+    Label3->setGeometry(20, 368, 257, 15);
+    Label3->SetAlignment(TVsAlignment::vaCenter);
+    QFont clockFont("楷体");
+    clockFont.setPixelSize(11);
+    Label3->setFont(clockFont);
+    QPalette clockPalette = Label3->palette();
+    clockPalette.setColor(QPalette::WindowText, Qt::gray);
+    Label3->setPalette(clockPalette);
+
+    lv1 = new QTreeView(VsSkin1);
     lv1->setGeometry(4, 16, 305, 350);
     lv1->setFrameShape(QFrame::NoFrame);
     lv1->setRootIsDecorated(false);
@@ -84,11 +109,7 @@ void TPlayList::BuildList() {
     });
     connect(lv1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { lv1Change(); });
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] { lv1Change(); });
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { lv1Change(); });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { lv1Change(); });
-    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { lv1Change(); });
-    connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] { lv1Change(); });
+    connect(&m_model, &PlaylistModel::Changed, this, [this] { lv1Change(); });
     // lv1 is the window's only focusable control, so its keys are the
     // window's keys.
     lv1->installEventFilter(this);
@@ -148,7 +169,7 @@ void TPlayList::RemoveSelected() {
 
 void TPlayList::Clear() { m_model.Clear(); }
 
-int TPlayList::Find(const std::string& fullPath) const { return m_model.Find(fullPath); }
+int TPlayList::Find(const std::string& fullPath) const { return m_model.IndexOfFullPath(fullPath); }
 
 void TPlayList::FocusList() {
     if (lv1->isVisible() && lv1->isEnabled()) lv1->setFocus(Qt::OtherFocusReason);
@@ -180,7 +201,7 @@ void TPlayList::Timer1Timer() {
     for (int i = 0; i < Count(); ++i) lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
-    SaveSavedList(m_savedListPath, lines);
+    SavedList(m_savedListPath).Save(lines);
 }
 
 void TPlayList::VsHotSpot1Click() {
