@@ -170,8 +170,12 @@ void TPlayList::AddEntries(const std::vector<std::string>& fullPaths) {
 
 void TPlayList::RemoveSelected() {
     const int index = CurrentIndex();
-    if (index != -1)
-        m_model.RemoveAt(index);
+    if (index == -1)
+        return;
+    m_model.RemoveAt(index);
+    // The view moves its current row to a neighbour and would select it;
+    // after a removal nothing is selected.
+    lv1->selectionModel()->clearSelection();
 }
 
 void TPlayList::Clear() {
