@@ -26,6 +26,7 @@ struct Services;
 class RzTrayIcon;
 class TMediaPlayer;
 class TrayIcon;
+class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
 class TVsSkin;
@@ -154,6 +155,7 @@ class TMainPlay : public QWidget, public PlaylistHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();
@@ -171,6 +173,7 @@ class TMainPlay : public QWidget, public PlaylistHost {
     void RestoreFromTray();
 
     Services& m_services;
+    std::unique_ptr<TVsComposer> m_composer;  // VsComposer1: this window's bitmaps
     AppWindows& m_windows;
     std::unique_ptr<TMediaPlayer> m_player;
     std::unique_ptr<RzTrayIcon> m_rzTray;
