@@ -197,6 +197,9 @@ void TMainPlay::BuildControls() {
     chk1->setGeometry(242, 65, 39, 16);
     chk1->setFont(Font("MS Sans Serif", 9));
     chk1->setAttribute(Qt::WA_TranslucentBackground);
+    // A small box so the caption fits the 39-pixel control.
+    chk1->setStyleSheet(
+        "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
     chk1->setChecked(false);
 
     // Placeholder of the audio meter: its size, hint and own context menu.
