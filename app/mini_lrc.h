@@ -1,0 +1,25 @@
+#pragma once
+// Tminilrc: The desktop lyrics strip. A hidden shell until its own
+// behaviour is built: created once at start, never shown yet.
+
+#include <QWidget>
+#include <memory>
+
+namespace sonari {
+
+class TVsComposer;
+class TVsSkin;
+
+class Tminilrc : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Tminilrc(QWidget* parent = nullptr);
+    ~Tminilrc() override;
+
+    TVsSkin* VsSkin1 = nullptr;
+
+  private:
+    std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
+};
+
+}  // namespace sonari
