@@ -45,7 +45,10 @@ constexpr std::uint32_t kFullVolume = 0xFFFFFFFFu;
 constexpr std::size_t kRingFrames = 32768;
 // Decode when at least this much of the ring is free.
 constexpr std::size_t kDecodeRoom = 4096;
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
+// Checks of the ring while it is full (it holds 0.75 s), and of the output
+// while the last of a track plays out (the end notice waits for it).
+constexpr auto kFillPoll = std::chrono::milliseconds(100);
+constexpr auto kEndPoll = std::chrono::milliseconds(10);
 
 using device_errors::kNotOpen;
 using device_errors::kNotPaused;
@@ -198,7 +201,7 @@ class FfmpegMediaDevice final : public MediaDevice {
     std::string LastError() const override { return m_lastError; }
 
   private:
-    enum class Step { Progress, Poll, Idle };
+    enum class Step { Progress, PollFill, PollEnd, Idle };
 
     DeviceStatus Refuse(Command command, bool notify, std::string error) {
         m_lastError = error;
@@ -367,8 +370,8 @@ class FfmpegMediaDevice final : public MediaDevice {
             m_cv.notify_all();
             if (m_quit || m_parkRequested)
                 continue;
-            if (step == Step::Poll) {
-                m_cv.wait_for(lock, kPollInterval);
+            if (step == Step::PollFill || step == Step::PollEnd) {
+                m_cv.wait_for(lock, step == Step::PollFill ? kFillPoll : kEndPoll);
             } else if (step == Step::Idle) {
                 m_cv.wait(lock);  // until the next command
             }
@@ -380,7 +383,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         if (!m_open)
             return Step::Idle;
         const bool running = m_running.load(std::memory_order_acquire);
-        const Step wait = running ? Step::Poll : Step::Idle;
+        const Step wait = running ? Step::PollFill : Step::Idle;
         const std::size_t chunkFrames = m_chunk.size() / SampleRing::kChannels;
         if (m_chunkDone < chunkFrames) {
             m_chunkDone += m_ring.Push(m_chunk.data() + m_chunkDone * SampleRing::kChannels,
@@ -398,7 +401,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         if (!running || m_endPosted)
             return Step::Idle;
         if (m_ring.Size() > 0 || QueuedFrames(NowNs(), nullptr) > 0)
-            return Step::Poll;
+            return Step::PollEnd;
         m_endPosted = true;
         const std::uint64_t generation = m_generation;
         m_notices.Post([this, generation] { OnTrackEnded(generation); });
