@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libsdl2-dev libcurl4-openssl-dev libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   # run
   fonts-wqy-microhei
   # tests and looking at the player
