@@ -2,6 +2,7 @@
 // step, the clock line, the tray tip, the seek hint, seeking and volume.
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
 #include <string>
 
@@ -52,10 +53,11 @@ TEST(ScrollTitleCycle, FourTextsEachSixteenTicksAndTheCounterNeverRestarts) {
 
     // A new track does not restart the cycle: the next text follows the counter.
     const ScrollTexts next{"04:00   ", "Other", "", ""};
-    for (int tick = 130; tick < 144; ++tick)
-        shown = title.Tick(shown, next);
-    EXPECT_EQ(shown, "歌曲:Song") << "not replaced before its tick";
+    for (int tick = 130; tick < 144; ++tick) shown = title.Tick(shown, next);
+    EXPECT_EQ(shown, "长度:03:07   ") << "not replaced before its tick";
     shown = title.Tick(shown, next);
+    EXPECT_EQ(shown, "歌曲:Other");
+    for (int tick = 145; tick <= 160; ++tick) shown = title.Tick(shown, next);
     EXPECT_EQ(shown, "歌手:") << "an empty tag shows only its prefix";
 }
 
@@ -92,7 +94,8 @@ TEST(ScrollTitleStep, GrowthIsBoundedWhenNoCycleTextReplacesIt) {
     for (int i = 0; i < 2000; ++i) {
         previous = text;
         text = ScrollTitle::ScrollStep(text);
-        ASSERT_LE(QString::fromStdString(text).toUcs4().size(), ScrollTitle::kMaxChars);
+        ASSERT_LE(static_cast<std::size_t>(QString::fromStdString(text).toUcs4().size()),
+                  ScrollTitle::kMaxChars);
     }
     // Still moving: the front is the previous text without its first character.
     const std::string front = QString::fromStdString(previous).mid(1).left(20).toStdString();
