@@ -1,0 +1,118 @@
+// Opens and starts things through the desktop's own services. Every path and
+// argument travels as one list element (URL, D-Bus array, argv entry); no
+// shell ever parses our data.
+#include "platform/launcher_linux.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <utility>
+
+namespace sonari {
+
+namespace {
+
+// Longest URL or path we hand on; real ones are far shorter.
+constexpr std::size_t kMaxTextBytes = 32 * 1024;
+constexpr int kFileManagerTimeoutMs = 5000;
+
+QUrl LocalFileUrl(const std::string& path) {
+    return QUrl::fromLocalFile(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath());
+}
+
+QUrl FolderUrl(const std::string& path) {
+    return QUrl::fromLocalFile(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+}
+
+bool Usable(const std::string& text) {
+    return !text.empty() && text.size() <= kMaxTextBytes && text.find('\0') == std::string::npos;
+}
+
+class LinuxLauncher final : public Launcher {
+  public:
+    explicit LinuxLauncher(LauncherSystem system) : m_system(std::move(system)) {}
+
+    bool OpenUrl(const std::string& url) override {
+        if (!Usable(url))
+            return false;
+        QUrl u(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+        if (!u.isValid() || u.scheme().isEmpty())
+            return false;
+        return m_system.openUrl(u);
+    }
+
+    bool OpenFile(const std::string& path) override {
+        if (!Usable(path))
+            return false;
+        return m_system.openUrl(LocalFileUrl(path));
+    }
+
+    bool ShowInFileManager(const std::string& path) override {
+        return FileManagerOrFolder(QStringLiteral("ShowItems"), path);
+    }
+
+    bool ShowProperties(const std::string& path) override {
+        return FileManagerOrFolder(QStringLiteral("ShowItemProperties"), path);
+    }
+
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
+        if (!Usable(program))
+            return false;
+        QStringList list;
+        for (const auto& a : args) {
+            if (a.size() > kMaxTextBytes || a.find('\0') != std::string::npos)
+                return false;
+            list << QFile::decodeName(QByteArray(a.data(), static_cast<qsizetype>(a.size())));
+        }
+        return m_system.startDetached(QFile::decodeName(program.c_str()), list);
+    }
+
+  private:
+    bool FileManagerOrFolder(const QString& method, const std::string& path) {
+        if (!Usable(path))
+            return false;
+        const QStringList uris{LocalFileUrl(path).toString(QUrl::FullyEncoded)};
+        if (m_system.callFileManager(method, uris))
+            return true;
+        return m_system.openUrl(FolderUrl(path));
+    }
+
+    LauncherSystem m_system;
+};
+
+}  // namespace
+
+LauncherSystem RealLauncherSystem() {
+    LauncherSystem s;
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.callFileManager = [](const QString& method, const QStringList& uris) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return false;
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                           QStringLiteral("/org/freedesktop/FileManager1"),
+                                           QStringLiteral("org.freedesktop.FileManager1"), method);
+        call << uris << QString();  // no startup notification id
+        const QDBusMessage reply = bus.call(call, QDBus::Block, kFileManagerTimeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    s.startDetached = [](const QString& program, const QStringList& args) {
+        return QProcess::startDetached(program, args);
+    };
+    return s;
+}
+
+std::unique_ptr<Launcher> CreateLauncher(LauncherSystem system) {
+    return std::make_unique<LinuxLauncher>(std::move(system));
+}
+
+std::unique_ptr<Launcher> CreateLauncher() {
+    return CreateLauncher(RealLauncherSystem());
+}
+
+}  // namespace sonari

@@ -1,1 +1,0 @@
-// Filled by the dialog, tray and screen implementations.

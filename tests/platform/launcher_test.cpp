@@ -1,0 +1,110 @@
+// The launcher through its seam: recorders stand in for the desktop, so no
+// test starts a program or opens a window.
+#include "platform/launcher_linux.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+namespace sonari {
+namespace {
+
+struct Recorder {
+    std::vector<QUrl> opened;
+    std::vector<std::pair<QString, QStringList>> fileManagerCalls;
+    std::vector<std::pair<QString, QStringList>> started;
+    bool fileManagerAnswers = true;
+    bool result = true;
+
+    std::unique_ptr<Launcher> Make() {
+        LauncherSystem s;
+        s.openUrl = [this](const QUrl& u) {
+            opened.push_back(u);
+            return result;
+        };
+        s.callFileManager = [this](const QString& method, const QStringList& uris) {
+            fileManagerCalls.emplace_back(method, uris);
+            return fileManagerAnswers;
+        };
+        s.startDetached = [this](const QString& program, const QStringList& args) {
+            started.emplace_back(program, args);
+            return result;
+        };
+        return CreateLauncher(std::move(s));
+    }
+};
+
+const std::string kAwkwardPath = "/tmp/My Music/it's \"ok\"; rm -rf ~ #1 ?&$(x).mp3";
+
+TEST(Launcher, ProgramArgumentsPassUnchangedOneByOne) {
+    Recorder r;
+    auto launcher = r.Make();
+    ASSERT_TRUE(launcher->StartProgram("/usr/bin/editor", {kAwkwardPath, "--", "", "中文"}));
+    ASSERT_EQ(r.started.size(), 1u);
+    EXPECT_EQ(r.started[0].first, "/usr/bin/editor");
+    EXPECT_EQ(r.started[0].second,
+              (QStringList{QString::fromStdString(kAwkwardPath), "--", "", "中文"}));
+}
+
+TEST(Launcher, FilesBecomeLocalFileUrlsWholeAndUnparsed) {
+    Recorder r;
+    auto launcher = r.Make();
+    ASSERT_TRUE(launcher->OpenFile(kAwkwardPath));
+    ASSERT_EQ(r.opened.size(), 1u);
+    EXPECT_TRUE(r.opened[0].isLocalFile());
+    EXPECT_EQ(r.opened[0].toLocalFile().toStdString(), kAwkwardPath);
+    EXPECT_TRUE(r.opened[0].fragment().isEmpty());
+    EXPECT_TRUE(r.opened[0].query().isEmpty());
+}
+
+TEST(Launcher, FileManagerSelectsTheFileElseOpensItsFolder) {
+    for (bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "file manager answers" : "no file manager");
+        Recorder r;
+        r.fileManagerAnswers = answers;
+        auto launcher = r.Make();
+        EXPECT_TRUE(launcher->ShowInFileManager(kAwkwardPath));
+        EXPECT_TRUE(launcher->ShowProperties(kAwkwardPath));
+        ASSERT_EQ(r.fileManagerCalls.size(), 2u);
+        EXPECT_EQ(r.fileManagerCalls[0].first, "ShowItems");
+        EXPECT_EQ(r.fileManagerCalls[1].first, "ShowItemProperties");
+        for (const auto& call : r.fileManagerCalls) {
+            ASSERT_EQ(call.second.size(), 1u);
+            EXPECT_EQ(QUrl(call.second[0], QUrl::StrictMode).toLocalFile().toStdString(),
+                      kAwkwardPath);
+        }
+        if (answers) {
+            EXPECT_TRUE(r.opened.empty());
+        } else {
+            ASSERT_EQ(r.opened.size(), 2u);
+            EXPECT_EQ(r.opened[0].toLocalFile(), "/tmp/My Music");
+        }
+    }
+}
+
+TEST(Launcher, RefusesEmptyOrBrokenInputAndReportsFailures) {
+    Recorder r;
+    auto launcher = r.Make();
+    EXPECT_FALSE(launcher->OpenUrl(""));
+    EXPECT_FALSE(launcher->OpenUrl("no scheme at all"));
+    EXPECT_FALSE(launcher->OpenFile(""));
+    EXPECT_FALSE(launcher->ShowInFileManager(""));
+    EXPECT_FALSE(launcher->StartProgram("", {"x"}));
+    EXPECT_FALSE(launcher->StartProgram("prog", {std::string("a\0b", 3)}));
+    EXPECT_TRUE(r.opened.empty());
+    EXPECT_TRUE(r.started.empty());
+    EXPECT_TRUE(r.fileManagerCalls.empty());
+
+    ASSERT_TRUE(launcher->OpenUrl("https://example.org/a?b=c#d"));
+    EXPECT_EQ(r.opened.back().toString(), "https://example.org/a?b=c#d");
+
+    // Nothing could be started: the caller hears it.
+    r.result = false;
+    r.fileManagerAnswers = false;
+    EXPECT_FALSE(launcher->OpenUrl("https://example.org/"));
+    EXPECT_FALSE(launcher->StartProgram("prog", {}));
+    EXPECT_FALSE(launcher->ShowProperties("/tmp/x.mp3"));
+}
+
+}  // namespace
+}  // namespace sonari
