@@ -22,10 +22,10 @@ class PlaylistModel;
 OpenFileOptions MediaFilesDialogOptions();
 
 struct AddFilesHooks {
-    QWidget* owner = nullptr;              // owner of the dialog and the message
-    std::function<void(int)> select;       // set CurrentIndex
-    std::function<void()> focusList;       // give lv1 the focus
-    std::function<void()> enablePlay;      // enable btn1
+    QWidget* owner = nullptr;          // owner of the dialog and the message
+    std::function<void(int)> select;   // set CurrentIndex
+    std::function<void()> focusList;   // give lv1 the focus
+    std::function<void()> enablePlay;  // enable btn1
 };
 
 enum class AddFilesResult { Cancelled, AlreadyListed, Added };
