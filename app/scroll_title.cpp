@@ -21,7 +21,8 @@ std::vector<std::size_t> CharStarts(std::string_view text) {
 
 }  // namespace
 
-std::string ScrollTitle::ScrollStep(std::string_view text) {
+std::string ScrollStep(std::string_view text) {
+    using namespace scroll_title;
     if (Cp936Length(text) <= kScrollBytes)
         return std::string(text);
     const std::vector<std::size_t> starts = CharStarts(text);
@@ -39,9 +40,13 @@ std::string ScrollTitle::ScrollStep(std::string_view text) {
     return next;
 }
 
-std::string ScrollTitle::Tick(std::string_view current, const ScrollTexts& texts) {
+std::string ScrollTitleTick(std::string_view current, int& scrollCounter,
+                            const ScrollTexts& texts) {
+    using namespace scroll_title;
     std::string text = ScrollStep(current);
-    switch (m_counter % kCycle) {
+    if (scrollCounter < 0)
+        scrollCounter = 0;
+    switch (scrollCounter % kCycle) {
         case 0:
             text = "长度:" + texts.lengthText;
             break;
@@ -57,7 +62,7 @@ std::string ScrollTitle::Tick(std::string_view current, const ScrollTexts& texts
         default:
             break;
     }
-    ++m_counter;
+    scrollCounter = (scrollCounter + 1) % kCounterWrap;
     return text;
 }
 

@@ -21,32 +21,29 @@ struct ScrollTexts {
     std::string tagAlbum;
 };
 
-class ScrollTitle {
-  public:
-    static constexpr int kCycle = 64;
-    static constexpr int kTextTicks = 16;
-    // Texts longer than this (code page 936 bytes) scroll.
-    static constexpr std::size_t kScrollBytes = 18;
-    // Characters of the text's start appended after the space at each step.
-    static constexpr std::size_t kHeadChars = 18;
-    // Each step adds up to 17 characters until the cycle's next text replaces
-    // the whole; the label shows only the start, so a text that somehow went
-    // this long without being replaced is cut at its end, where nothing of
-    // it is visible for hundreds of ticks.
-    static constexpr std::size_t kMaxChars = 512;
+namespace scroll_title {
+inline constexpr int kCycle = 64;
+inline constexpr int kTextTicks = 16;
+// Texts longer than this (code page 936 bytes) scroll.
+inline constexpr std::size_t kScrollBytes = 18;
+// Characters of the text's start appended after the space at each step.
+inline constexpr std::size_t kHeadChars = 18;
+// Each step adds up to 17 characters until the cycle's next text replaces
+// the whole; the label shows only the start, so a text that somehow went
+// this long without being replaced is cut at its end, where nothing of it
+// would be visible for hundreds of ticks.
+inline constexpr std::size_t kMaxChars = 512;
+// The counter wraps here instead of overflowing; a multiple of the cycle, so
+// the cycle never notices.
+inline constexpr int kCounterWrap = kCycle * (1 << 24);
+}  // namespace scroll_title
 
-    // One tick: returns the label's new text, given its current text.
-    std::string Tick(std::string_view current, const ScrollTexts& texts);
+// One tick of gd (gdTimer): returns the label's new text, given its current
+// text, and advances `scrollCounter` (ScrollCounter of the main window).
+std::string ScrollTitleTick(std::string_view current, int& scrollCounter, const ScrollTexts& texts);
 
-    // Ticks so far (ScrollCounter).
-    std::uint64_t ScrollCounter() const { return m_counter; }
-
-    // The move of one character: Rest, a space and Head of `text` (UTF-8),
-    // or `text` itself when it fits the label.
-    static std::string ScrollStep(std::string_view text);
-
-  private:
-    std::uint64_t m_counter = 0;
-};
+// The move of one character: Rest, a space and Head of `text` (UTF-8), or
+// `text` itself when it fits the label.
+std::string ScrollStep(std::string_view text);
 
 }  // namespace sonari

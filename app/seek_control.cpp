@@ -2,14 +2,16 @@
 
 namespace sonari {
 
-std::optional<std::int64_t> SeekControl::TrackBar1Change(int barSeconds,
-                                                         std::int64_t devicePositionMs,
-                                                         DeviceMode mode) {
-    if (m_program == 0 && devicePositionMs / 1000 != barSeconds)
-        m_userSeek = true;
-    const bool seek =
-        m_userSeek && m_program == 0 && (mode == DeviceMode::Playing || mode == DeviceMode::Open);
-    m_userSeek = false;
+std::optional<std::int64_t> TrackBar1Seek(bool& userSeek, bool programUpdate, int barSeconds,
+                                          std::int64_t devicePositionMs, DeviceMode mode) {
+    if (programUpdate) {
+        userSeek = false;
+        return std::nullopt;
+    }
+    if (devicePositionMs / 1000 != barSeconds)
+        userSeek = true;
+    const bool seek = userSeek && (mode == DeviceMode::Playing || mode == DeviceMode::Open);
+    userSeek = false;
     if (!seek)
         return std::nullopt;
     return static_cast<std::int64_t>(barSeconds) * 1000;

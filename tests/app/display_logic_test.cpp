@@ -37,11 +37,11 @@ TEST(TimeTexts, MinutesSecondsNeverOverrunAndLengthTextHasThreeSpaces) {
 }
 
 TEST(ScrollTitleCycle, FourTextsEachSixteenTicksAndTheCounterNeverRestarts) {
-    ScrollTitle title;
+    int counter = 0;
     const ScrollTexts texts{"03:07   ", "Song", "Singer", "Album"};
     std::string shown;
     for (int tick = 0; tick < 130; ++tick) {
-        shown = title.Tick(shown, texts);
+        shown = ScrollTitleTick(shown, counter, texts);
         const int k = tick % 64;
         const char* expected = k < 16   ? "长度:03:07   "
                                : k < 32 ? "歌曲:Song"
@@ -49,16 +49,26 @@ TEST(ScrollTitleCycle, FourTextsEachSixteenTicksAndTheCounterNeverRestarts) {
                                         : "专辑:Album";
         ASSERT_EQ(shown, expected) << "tick " << tick;
     }
-    EXPECT_EQ(title.ScrollCounter(), 130u);
+    EXPECT_EQ(counter, 130);
 
     // A new track does not restart the cycle: the next text follows the counter.
     const ScrollTexts next{"04:00   ", "Other", "", ""};
-    for (int tick = 130; tick < 144; ++tick) shown = title.Tick(shown, next);
+    for (int tick = 130; tick < 144; ++tick)
+        shown = ScrollTitleTick(shown, counter, next);
     EXPECT_EQ(shown, "长度:03:07   ") << "not replaced before its tick";
-    shown = title.Tick(shown, next);
+    shown = ScrollTitleTick(shown, counter, next);
     EXPECT_EQ(shown, "歌曲:Other");
-    for (int tick = 145; tick <= 160; ++tick) shown = title.Tick(shown, next);
+    for (int tick = 145; tick <= 160; ++tick)
+        shown = ScrollTitleTick(shown, counter, next);
     EXPECT_EQ(shown, "歌手:") << "an empty tag shows only its prefix";
+}
+
+TEST(ScrollTitleCycle, CounterWrapsWithoutLeavingItsPhase) {
+    const ScrollTexts texts{"03:07   ", "Song", "Singer", "Album"};
+    int counter = scroll_title::kCounterWrap - 1;
+    EXPECT_EQ(ScrollTitleTick("专辑:Album", counter, texts), "专辑:Album");
+    EXPECT_EQ(counter, 0);
+    EXPECT_EQ(ScrollTitleTick("专辑:Album", counter, texts), "长度:03:07   ");
 }
 
 TEST(ScrollTitleStep, MovesOneCharacterPastEighteenBytes) {
@@ -78,13 +88,13 @@ TEST(ScrollTitleStep, MovesOneCharacterPastEighteenBytes) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScrollTitle::ScrollStep(c.text), c.next) << c.text;
+        EXPECT_EQ(ScrollStep(c.text), c.next) << c.text;
 }
 
 TEST(ScrollTitleStep, TheEndComesRoundAfterASpace) {
     std::string text = "ABCDEFGHIJKLMNOPQRST";
     for (int i = 0; i < 20; ++i)
-        text = ScrollTitle::ScrollStep(text);
+        text = ScrollStep(text);
     EXPECT_EQ(text.substr(0, 19), " ABCDEFGHIJKLMNOPQR");
 }
 
@@ -93,9 +103,9 @@ TEST(ScrollTitleStep, GrowthIsBoundedWhenNoCycleTextReplacesIt) {
     std::string previous;
     for (int i = 0; i < 2000; ++i) {
         previous = text;
-        text = ScrollTitle::ScrollStep(text);
+        text = ScrollStep(text);
         ASSERT_LE(static_cast<std::size_t>(QString::fromStdString(text).toUcs4().size()),
-                  ScrollTitle::kMaxChars);
+                  scroll_title::kMaxChars);
     }
     // Still moving: the front is the previous text without its first character.
     const std::string front = QString::fromStdString(previous).mid(1).left(20).toStdString();
@@ -154,7 +164,7 @@ TEST(PlayMenuState, CaptionsFollowTheDeviceMode) {
     EXPECT_FALSE(PlayMenuStateFor(DeviceMode::Open));
 }
 
-TEST(SeekControl, ProgramUpdatesNeverSeekUserMovesSeekOnlyWhilePlaying) {
+TEST(TrackBar1Seek, ProgramUpdatesNeverSeekUserMovesSeekOnlyWhilePlaying) {
     struct Case {
         const char* what;
         bool program;
@@ -172,17 +182,13 @@ TEST(SeekControl, ProgramUpdatesNeverSeekUserMovesSeekOnlyWhilePlaying) {
         {"user move within the device second", false, 5, 5999, DeviceMode::Playing, std::nullopt},
     };
     for (const Case& c : cases) {
-        SeekControl control;
-        std::optional<std::int64_t> seek;
-        if (c.program) {
-            SeekControl::ProgramUpdate update(control);
-            seek = control.TrackBar1Change(c.bar, c.deviceMs, c.mode);
-        } else {
-            seek = control.TrackBar1Change(c.bar, c.deviceMs, c.mode);
-        }
-        EXPECT_EQ(seek, c.seek) << c.what;
-        EXPECT_FALSE(control.UserSeek()) << c.what;
+        bool userSeek = false;
+        EXPECT_EQ(TrackBar1Seek(userSeek, c.program, c.bar, c.deviceMs, c.mode), c.seek) << c.what;
+        EXPECT_FALSE(userSeek) << c.what;
     }
+    // A flag already set seeks even to the device's own second.
+    bool userSeek = true;
+    EXPECT_EQ(TrackBar1Seek(userSeek, false, 5, 5400, DeviceMode::Playing), 5000);
 }
 
 TEST(Volume, StepsClampAndPackBothChannels) {
