@@ -1,11 +1,747 @@
 #include "app/main_play.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <exception>
+#include <filesystem>
+
+#include "app/app_windows.h"
+#include "app/standin_media_player.h"
+#include "app/standin_skin.h"
+#include "app/mini_lrc.h"
+#include "app/mini_play.h"
+#include "app/rz_tray.h"
+#include "app/services.h"
+#include "app/time_text.h"
+#include "platform/codepage.h"
+#include "platform/system_info.h"
+#include "playlist/play_list.h"
+#include "playlist/saved_list.h"
+#include "tags/id3v1.h"
+
 namespace sonari {
 
-TMainPlay::TMainPlay(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    setWindowTitle("plimo play");
-    // Designed place; the start-up placement moves it 100 ms later.
-    setGeometry(323, 225, 320, 136);
+namespace {
+
+constexpr int kSkinWidth = 320;
+constexpr int kSkinHeight = 136;
+const QColor kDisplayColor(149, 166, 160);
+const char* const kNoFile = "暂无文件播放..";
+const char* const kPlaying = "状态:播放 ";
+const char* const kPaused = "状态:暂停 ";
+const char* const kStopped = "状态:停止 ";
+
+QString FileNameOf(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(
+        std::filesystem::path(path).filename().string()));
 }
+
+QFont Font(const char* family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The arrow keys of every window reach the main window's FormShortCut once
+// per press, at the widget that has the focus, while no modal dialog is open.
+// The key is never consumed.
+class ShortcutFilter : public QObject {
+public:
+    explicit ShortcutFilter(TMainPlay& main) : m_main(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = QApplication::activeWindow();
+        if (watched != target) return false;
+        if (QApplication::activeModalWidget() || !m_main.isEnabled()) return false;
+        m_main.FormShortCut(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+
+private:
+    TMainPlay& m_main;
+};
+
+}  // namespace
+
+TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_services(services), m_windows(windows) {
+    setWindowTitle("plimo play");
+    setFont(Font("MS Sans Serif", 11));
+    // Designed place; the start-up placement moves it 100 ms later.
+    setGeometry(323, 225, kSkinWidth, kSkinHeight);
+
+    m_player = std::make_unique<TMediaPlayer>(*m_services.media);
+    m_player->OnNotify = [this] { MediaPlayer1Notify(); };
+
+    BuildControls();
+    BuildMenu();
+    BuildTimers();
+
+    m_rzTray = std::make_unique<RzTrayIcon>(m_services.createTrayIcon(), windowIcon());
+    // Without a tray the player keeps running; balloons use the popup.
+    if (!m_rzTray->Created()) qWarning("%s", kTrayCreateError);
+    m_rzTray->onDoubleClick = [this] { RestoreFromTray(); };
+    m_rzTray->onRightClick = [this](QPoint at) {
+        raise();
+        activateWindow();
+        mainpop->popup(at);
+    };
+
+    m_shortcutFilter = std::make_unique<ShortcutFilter>(*this);
+    qApp->installEventFilter(m_shortcutFilter.get());
+
+    FormCreate();
+}
+
+TMainPlay::~TMainPlay() {
+    qApp->removeEventFilter(m_shortcutFilter.get());
+    m_closeToTray.reset();
+    m_rzTray.reset();
+}
+
+void TMainPlay::BuildControls() {
+    mainskin = new TVsSkin(this);
+    mainskin->SetComposer(nullptr);
+    mainskin->SetGraphicName("sela-main.bmp");
+    mainskin->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mainskin, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mainpop->popup(mainskin->mapToGlobal(at)); });
+
+    auto hotSpot = [this](int x, int y, int w, int h, const char* hint) {
+        auto* spot = new TVsHotSpot(mainskin);
+        spot->setGeometry(x, y, w, h);
+        if (hint) spot->setToolTip(hint);
+        return spot;
+    };
+    btn4 = hotSpot(23, 104, 19, 19, "上一曲");
+    btn1 = hotSpot(47, 104, 19, 20, "播放");
+    btn2 = hotSpot(74, 103, 21, 22, "暂停");
+    btn3 = hotSpot(100, 103, 24, 22, "停止");
+    btn5 = hotSpot(126, 103, 24, 21, "下一曲");
+    op1 = hotSpot(157, 104, 27, 20, "打开媒体");
+    shuffle = hotSpot(189, 104, 52, 20, "切换随机");
+    VsHotSpot4 = hotSpot(243, 104, 33, 20, "列表重复");
+    VsHotSpot7 = hotSpot(282, 66, 26, 15, "列表|隐藏");
+    VsHotSpot1 = hotSpot(283, 4, 12, 12, "最小化");
+    VsHotSpot5 = hotSpot(293, 3, 11, 12, "迷你模式");
+    VsHotSpot2 = hotSpot(306, 3, 10, 12, "关闭");
+    VsHotSpot3 = hotSpot(2, 3, 23, 12, "菜单");
+    for (TVsHotSpot* spot : {VsHotSpot1, VsHotSpot5, VsHotSpot2}) {
+        spot->SetGraphicName("std-buttons.bmp");
+        spot->SetClipRect(TVsClipRect(1, 5, 17, 10));
+    }
+    for (TVsHotSpot* spot : {VsHotSpot1, VsHotSpot5, VsHotSpot2, VsHotSpot3}) {
+        spot->setCursor(Qt::PointingHandCursor);
+    }
+
+    connect(btn1, &TVsHotSpot::OnClick, this, [this] { btn1Click(); });
+    connect(btn2, &TVsHotSpot::OnClick, this, [this] { btn2Click(); });
+    connect(btn3, &TVsHotSpot::OnClick, this, [this] { btn3Click(); });
+    connect(btn4, &TVsHotSpot::OnClick, this, [this] { btn4Click(); });
+    connect(btn5, &TVsHotSpot::OnClick, this, [this] { btn5Click(); });
+    connect(op1, &TVsHotSpot::OnClick, this, [this] { N81Click(); });
+    connect(shuffle, &TVsHotSpot::OnClick, this, [this] { N7Click(); });
+    connect(VsHotSpot4, &TVsHotSpot::OnClick, this, [this] { N8Click(); });
+    connect(VsHotSpot7, &TVsHotSpot::OnClick, this, [this] { N70Click(); });
+    connect(VsHotSpot1, &TVsHotSpot::OnClick, this, [this] { VsHotSpot1Click(); });
+    connect(VsHotSpot5, &TVsHotSpot::OnClick, this, [this] { N80Click(); });
+    connect(VsHotSpot2, &TVsHotSpot::OnClick, this, [this] { N5Click(); });
+    connect(VsHotSpot3, &TVsHotSpot::OnClick, this, [this] { btn1Click(); });
+    connect(VsHotSpot3, &TVsHotSpot::OnMouseDown, this, [this] { VsHotSpot3MouseDown(); });
+
+    trackbar2 = new TVsSlider(mainskin);
+    trackbar2->setGeometry(123, 67, 109, 12);
+    trackbar2->setToolTip("音量调节");
+    trackbar1 = new TVsSlider(mainskin);
+    trackbar1->setGeometry(16, 86, 294, 9);
+    for (TVsSlider* slider : {trackbar2, trackbar1}) {
+        slider->SetGraphicName("vallball_1.bmp");
+        slider->SetClipRect(TVsClipRect(0, 0, 16, 11));
+    }
+    trackbar2->SetMaxValue(255);
+    trackbar2->SetPosition(100);
+    trackbar1->SetMaxValue(100);
+    trackbar1->SetPosition(0);
+
+    chk1 = new QCheckBox("歌词秀", mainskin);
+    chk1->setGeometry(242, 65, 39, 16);
+    chk1->setFont(Font("MS Sans Serif", 9));
+    chk1->setAttribute(Qt::WA_TranslucentBackground);
+    chk1->setChecked(false);
+
+    // Placeholder of the audio meter: its size, hint and own context menu.
+    SkyAudioMeter1 = new QWidget(mainskin);
+    SkyAudioMeter1->setGeometry(12, 30, 107, 44);
+    SkyAudioMeter1->setToolTip("单机切换效果\n双击全屏显示\n右击自定义");
+    SkyAudioMeter1->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    auto label = [this](int x, int y, int w, int h, const QFont& font, const QColor& colour) {
+        auto* text = new TVsLabel(mainskin);
+        text->SetAutoSize(false);
+        text->setGeometry(x, y, w, h);
+        text->setFont(font);
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        text->setPalette(palette);
+        return text;
+    };
+    gundong = label(129, 28, 179, 14, Font("微软雅黑", 9, true), Qt::gray);
+    Label1 = label(129, 48, 101, 13, Font("微软雅黑", 9, true), Qt::gray);
+    Label2 = label(231, 48, 76, 12, Font("Consolas", 11, true), Qt::gray);
+    Label2->SetAlignment(TVsAlignment::vaRightJustify);
+    Label2->SetCaption("00:00");
+    Label4 = label(210, 18, 30, 10, Font("Consolas", 9), QColor(192, 192, 192));
+    Label4->setToolTip("操作系统版本");
+    appname = label(133, 4, 40, 10, Font("Consolas", 9), Qt::gray);
+    appname->SetCaption("Sonari");
+
+    // Never shown: its panels are the status texts other windows read.
+    stat1 = new QStatusBar(this);
+    stat1->hide();
+    const int widths[3] = {170, 50, 50};
+    for (int i = 0; i < 3; ++i) {
+        stat1Panels[i] = new QLabel(i == 0 ? QString() : QString("00:00"), stat1);
+        stat1Panels[i]->setFixedWidth(widths[i]);
+        stat1->addWidget(stat1Panels[i]);
+    }
+}
+
+void TMainPlay::BuildMenu() {
+    mainpop = new QMenu(this);
+    auto item = [this](QMenu* menu, const char* caption, void (TMainPlay::*handler)() = nullptr) {
+        QAction* action = menu->addAction(caption);
+        if (handler) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    auto later = [](QMenu* menu, const char* caption) {
+        // Its behaviour comes with a later window; shown, not yet usable.
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(false);
+        return action;
+    };
+    N81 = item(mainpop, "媒体文件", &TMainPlay::N81Click);
+    N9 = item(mainpop, "加载文件夹", &TMainPlay::N9Click);
+    N35 = item(mainpop, "加载列表", &TMainPlay::N35Click);
+    N54 = mainpop->addSeparator();
+    N70 = item(mainpop, "播放列表（隐）", &TMainPlay::N70Click);
+    N70->setCheckable(true);
+
+    QMenu* control = mainpop->addMenu("播放控制");
+    N16 = control->menuAction();
+    N17 = item(control, "播放", &TMainPlay::N17Click);
+    N18 = item(control, "停止", &TMainPlay::btn3Click);
+    N19 = control->addSeparator();
+    N20 = item(control, "快进 →", &TMainPlay::N20Click);
+    N21 = item(control, "快退 ←", &TMainPlay::N21Click);
+    N23 = control->addSeparator();
+    N24 = item(control, "上一首", &TMainPlay::btn4Click);
+    N25 = item(control, "下一首", &TMainPlay::btn5Click);
+    N26 = control->addSeparator();
+    N27 = item(control, "弹出光驱", &TMainPlay::N27Click);
+    N28 = item(control, "推进光驱", &TMainPlay::N28Click);
+
+    QMenu* sound = mainpop->addMenu("声音控制");
+    N29 = sound->menuAction();
+    N30 = item(sound, "增大 ↑", &TMainPlay::N30Click);
+    N31 = item(sound, "减小 ↓", &TMainPlay::N31Click);
+    N32 = item(sound, "静音 ￠", &TMainPlay::N32Click);
+    N32->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+
+    QMenu* track = mainpop->addMenu("播放曲目");
+    N53 = track->menuAction();
+    listname = track->addAction(kNoFile);
+
+    QMenu* modes = mainpop->addMenu("播放模式");
+    N1 = modes->menuAction();
+    N2 = item(modes, "顺序播放", &TMainPlay::N2Click);
+    N3 = item(modes, "单曲循环", &TMainPlay::N3Click);
+    N6 = item(modes, "单曲播放", &TMainPlay::N6Click);
+    N7 = item(modes, "随机播放", &TMainPlay::N7Click);
+    N8 = item(modes, "列表循环", &TMainPlay::N8Click);
+    auto* group = new QActionGroup(this);
+    for (QAction* mode : {N2, N3, N6, N7, N8}) {
+        mode->setCheckable(true);
+        group->addAction(mode);
+    }
+    N7->setChecked(true);
+
+    N80 = item(mainpop, "迷你模式&(F5)", &TMainPlay::N80Click);
+    N80->setShortcut(QKeySequence(Qt::Key_F5));
+    N14 = mainpop->addSeparator();
+    QMenu* commands = mainpop->addMenu("计算机指令");
+    N46 = commands->menuAction();
+    N47 = later(commands, "记事本");
+    N55 = commands->addSeparator();
+    Ping1 = later(commands, "Ping指令");
+    N48 = later(commands, "运行");
+    N49 = later(commands, "注册表");
+    N56 = commands->addSeparator();
+    N51 = later(commands, "关机");
+    N52 = later(commands, "重启");
+    N85 = mainpop->addSeparator();
+    N79 = later(mainpop, "桌面歌词");
+    N79->setCheckable(true);
+    N44 = later(mainpop, "歌词秀");
+    N44->setCheckable(true);
+    N83 = later(mainpop, "加载歌词");
+    N82 = later(mainpop, "搜索歌词");
+    N84 = later(mainpop, "编辑歌词");
+    N13 = mainpop->addSeparator();
+    ballhint1 = item(mainpop, "在屏幕右下角弹出播放提示", &TMainPlay::ballhint1Click);
+    ballhint1->setCheckable(true);
+    ballhint1->setChecked(true);
+    N36 = mainpop->addSeparator();
+    SinaBlog1 = later(mainpop, "我的网站 | Sonari 音乐小站");
+    Qzone1 = later(mainpop, "我的博客 | Sonari 开发手记");
+    N11 = later(mainpop, "关于");
+    N50 = mainpop->addSeparator();
+    N45 = item(mainpop, "最小化", &TMainPlay::VsHotSpot1Click);
+    N4 = item(mainpop, "恢复", &TMainPlay::N4Click);
+    N5 = item(mainpop, "退出", &TMainPlay::N5Click);
+
+    // Shortcuts of mainpop work in the windows whose skin uses it.
+    addAction(N32);
+    addAction(N80);
+}
+
+void TMainPlay::BuildTimers() {
+    auto setUp = [this](QTimer& timer, int ms, bool on, void (TMainPlay::*handler)()) {
+        timer.setInterval(ms);
+        connect(&timer, &QTimer::timeout, this, [this, handler] { (this->*handler)(); });
+        if (on) timer.start();
+    };
+    setUp(Timer1, 1000, false, &TMainPlay::Timer1Timer);
+    setUp(Timer2, 1000, false, &TMainPlay::Timer2Timer);
+    setUp(Timer3, 1000, true, &TMainPlay::Timer3Timer);
+    setUp(gd, 320, false, &TMainPlay::gdTimer);
+    setUp(qq1, 500, true, &TMainPlay::qq1Timer);
+    setUp(qq2, 500, true, &TMainPlay::qq2Timer);
+    jzlst.setSingleShot(true);
+    setUp(jzlst, 100, true, &TMainPlay::jzlstTimer);
+}
+
+void TMainPlay::WindowsCreated() {
+    TPlayList* list = m_windows.PlayList;
+    list->VsSkin1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list->VsSkin1, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
+    list->addAction(N32);
+    list->addAction(N80);
+}
+
+void TMainPlay::FormCreate() {
+    // On Linux the version label names the system.
+    Label4->SetCaption(QString::fromStdString(SystemName()));
+    ScrollCounter = 0;
+    listname->setText(kNoFile);
+    setAcceptDrops(true);
+    UserSeek = false;
+}
+
+void TMainPlay::jzlstTimer() {
+    jzlst.stop();
+    resize(mainskin->width(), mainskin->height());
+    const ScreenRect screen = m_services.screen->Geometry();
+    // Integer division truncating toward zero; a small screen gives a
+    // negative place, as it should.
+    move(screen.left + (screen.width - width()) / 2, screen.top + (screen.height - height()) / 2);
+    TPlayList* list = m_windows.PlayList;
+    list->move(x(), y() + height());
+    list->show();
+    const ListReadResult saved = SavedList(m_services.savedListPath).Load();
+    if (saved.Ok()) list->AddEntries(saved.lines);
+    if (saved.status != ListReadStatus::Missing) btn1->setEnabled(true);
+}
+
+// ---- status texts ---------------------------------------------------------
+
+QString TMainPlay::TrackTitleText() const { return stat1Panels[0]->text(); }
+void TMainPlay::SetTrackTitleText(const QString& text) { stat1Panels[0]->setText(text); }
+QString TMainPlay::PositionText() const { return stat1Panels[1]->text(); }
+void TMainPlay::SetPositionText(const QString& text) { stat1Panels[1]->setText(text); }
+QString TMainPlay::LengthText() const { return stat1Panels[2]->text(); }
+void TMainPlay::SetLengthText(const QString& text) { stat1Panels[2]->setText(text); }
+
+void TMainPlay::SetStatus(const QString& text) { Label1->SetCaption(text); }
+
+// ---- player ---------------------------------------------------------------
+
+PlayMode TMainPlay::CurrentPlayMode() const {
+    if (N2->isChecked()) return PlayMode::Sequential;
+    if (N3->isChecked()) return PlayMode::RepeatOne;
+    if (N6->isChecked()) return PlayMode::ReplayOne;
+    if (N8->isChecked()) return PlayMode::RepeatList;
+    return PlayMode::Random;
+}
+
+int TMainPlay::DeviceModeValue() const { return static_cast<int>(m_player->Mode()); }
+
+bool TMainPlay::IsPlaying() const { return m_player->Mode() == DeviceMode::Playing; }
+
+void TMainPlay::SwitchMeters(bool /*on*/) {
+    // The meters switch on and off here once they exist.
+}
+
+void TMainPlay::RepaintMeters() { SkyAudioMeter1->update(); }
+
+void TMainPlay::btn1Click() {
+    // A run of unplayable entries is removed one after another until a
+    // playable one starts; a loop rather than the recursion of replaying the
+    // double click, so a long run cannot exhaust the stack.
+    while (!PlaySelectedOnce()) {
+        if (!RecoverFromUnplayable()) break;
+    }
+}
+
+// Plays the selected entry; false when the device refused it.
+bool TMainPlay::PlaySelectedOnce() {
+    TPlayList* list = m_windows.PlayList;
+    const int index = list->CurrentIndex();
+    if (index == -1) return true;
+    m_currentFile = list->EntryAt(index).FullPath();
+
+    TID3v1 tag;
+    tag.ReadTagFrom(m_currentFile);  // no tag: the fields stay empty
+    TagTitle = QString::fromStdString(Cp936ToUtf8(tag.Title()));
+    TagArtist = QString::fromStdString(Cp936ToUtf8(tag.Artist()));
+    TagAlbum = QString::fromStdString(Cp936ToUtf8(tag.Album()));
+
+    bool played = true;
+    if (m_player->Mode() == DeviceMode::Paused) {
+        // The paused track resumes, also when another row was selected.
+        m_player->Resume();
+        SetStatus(kPlaying);
+        SwitchMeters(true);
+        btn1->setEnabled(false);
+        btn2->setEnabled(true);
+    } else {
+        try {
+            m_player->Open(m_currentFile);
+            m_player->Play();
+            SetStatus(kPlaying);
+            SwitchMeters(true);
+            m_player->SetNotify(true);
+            btn1->setEnabled(false);
+            btn2->setEnabled(true);
+            btn3->setEnabled(true);
+            for (QTimer* timer : {&Timer1, &Timer2, &gd}) {
+                if (!timer->isActive()) timer->start();
+            }
+            const QString name = FileNameOf(m_currentFile);
+            listname->setText(name);
+            trackbar1->setEnabled(true);
+            SetTrackTitleText(name.chopped(std::min<qsizetype>(4, name.size())));
+            if (ballhint1->isChecked()) ShowBalloon(TrackTitleText(), kTrayTip);
+            if (chk1->isChecked()) {
+                // The lyrics load for the song here once the lyrics window exists.
+            }
+            if (list->IsShowing()) list->MakeSelectedVisible();
+        } catch (const std::exception&) {
+            played = false;
+        }
+    }
+    TrimWorkingSet();
+    QCoreApplication::processEvents();
+    return played;
+}
+
+// Removes the refused entry and selects the one that moved into its place;
+// false when nothing is left to try.
+bool TMainPlay::RecoverFromUnplayable() {
+    try {
+        TPlayList* list = m_windows.PlayList;
+        const int i = list->CurrentIndex();
+        ShowBalloon(QString(), "not support,removing from playlist");
+        list->RemoveSelected();
+        list->SetCurrentIndex(i);
+        return list->CurrentIndex() != -1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TMainPlay::btn2Click() {
+    if (m_player->Mode() != DeviceMode::Playing) return;
+    m_player->Pause();
+    SetStatus(kPaused);
+    Label2->SetCaption(QString::fromStdString(MinutesSeconds(trackbar1->Position())));
+    SwitchMeters(false);
+    btn1->setEnabled(true);
+    btn2->setEnabled(false);
+}
+
+void TMainPlay::btn3Click() {
+    if (m_player->Mode() != DeviceMode::Playing) return;  // a paused track stays paused
+    ApplyStoppedDisplays();
+}
+
+void TMainPlay::ApplyStoppedDisplays() {
+    SetStatus(kStopped);
+    Label2->SetCaption("00:00");
+    SwitchMeters(false);
+    RepaintMeters();
+    m_player->Stop();
+    trackbar1->SetPosition(0);
+    btn1->setEnabled(true);
+    btn2->setEnabled(false);
+    btn3->setEnabled(false);
+    trackbar1->setEnabled(false);
+    SetTrackTitleText("停止播放");
+    listname->setText(kNoFile);
+}
+
+void TMainPlay::btn4Click() {
+    TPlayList* list = m_windows.PlayList;
+    const int current = list->CurrentIndex();
+    if (current == -1) return;
+    if (!list->IsShowing()) N70Click();
+    const DeviceMode mode = m_player->Mode();
+    const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
+    const auto step = PreviousStep(current, list->Count(), active, CurrentPlayMode(), m_random);
+    if (!step) return;
+    list->FocusList();
+    list->SetCurrentIndex(step->index);
+    if (step->play) btn1Click();
+}
+
+void TMainPlay::btn5Click() {
+    TPlayList* list = m_windows.PlayList;
+    const int current = list->CurrentIndex();
+    if (current == -1) return;
+    if (!list->IsShowing()) N70Click();
+    const DeviceMode mode = m_player->Mode();
+    const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
+    const auto step = NextStep(current, list->Count(), active, CurrentPlayMode(), m_random);
+    if (!step) return;
+    list->FocusList();
+    list->SetCurrentIndex(step->index);
+    if (step->play) btn1Click();
+}
+
+void TMainPlay::N17Click() {
+    if (N17->text() == "播放") {
+        btn1Click();
+    } else {
+        btn2Click();
+    }
+}
+
+void TMainPlay::N20Click() {
+    if (m_player->Mode() != DeviceMode::Playing) return;
+    try {
+        // A target beyond the end is refused; the track plays on from where it was.
+        m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 + 2000);
+    } catch (const std::exception&) {
+    }
+    m_player->Play();
+}
+
+void TMainPlay::N21Click() {
+    if (m_player->Mode() != DeviceMode::Playing) return;
+    try {
+        m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 - 2000);
+    } catch (const std::exception&) {
+    }
+    m_player->Play();
+}
+
+void TMainPlay::N27Click() { m_services.cdDoor->Open(); }
+void TMainPlay::N28Click() { m_services.cdDoor->Close(); }
+
+// The checked item of the mode group is the play mode; nothing else changes.
+void TMainPlay::SetPlayMode(QAction* item) { item->setChecked(true); }
+void TMainPlay::N2Click() { SetPlayMode(N2); }
+void TMainPlay::N3Click() { SetPlayMode(N3); }
+void TMainPlay::N6Click() { SetPlayMode(N6); }
+void TMainPlay::N7Click() { SetPlayMode(N7); }
+void TMainPlay::N8Click() { SetPlayMode(N8); }
+
+void TMainPlay::MediaPlayer1Notify() {
+    try {
+        // Only a track that played to its end passes: notices of seeks, stops,
+        // pauses and superseded commands leave the position elsewhere.
+        if (m_player->Position() != m_player->Length()) return;
+    } catch (const std::exception&) {
+        return;
+    }
+    TPlayList* list = m_windows.PlayList;
+    const PlayMode mode = CurrentPlayMode();
+    if (mode == PlayMode::Sequential || mode == PlayMode::RepeatList) {
+        const int found = list->Find(m_currentFile);
+        if (found != -1) list->SetCurrentIndex(found);
+    }
+    const EndOfTrack next = ChooseAfterEnd(mode, list->CurrentIndex(), list->Count(), m_random);
+    switch (next.action) {
+        case EndOfTrack::Action::StopAtEnd:
+            m_player->SetNotify(false);
+            RepaintMeters();
+            ApplyStoppedDisplays();
+            break;
+        case EndOfTrack::Action::Replay:
+            m_player->Seek(0);
+            m_player->Play();
+            m_player->SetNotify(next.notifyReplay);
+            break;
+        case EndOfTrack::Action::PlayIndex:
+            if (mode != PlayMode::Random && (isMinimized() || isMaximized())) list->FocusList();
+            list->SetCurrentIndex(next.index);
+            trackbar1->SetPosition(0);
+            RepaintMeters();
+            btn1Click();
+            break;
+    }
+}
+
+// ---- window life ------------------------------------------------------------
+
+void TMainPlay::N70Click() {
+    // The check mark means the playlist window is hidden.
+    TPlayList* list = m_windows.PlayList;
+    if (N70->isChecked()) {
+        list->hide();
+    } else {
+        list->show();
+    }
+}
+
+void TMainPlay::PlaylistHidden() { N70->setChecked(true); }
+
+void TMainPlay::ShowTagEditor() {
+    // The tag editor window opens here once it exists.
+}
+
+void TMainPlay::VsHotSpot1Click() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // The desktop lyrics strip stays on the desktop.
+        if (window->isVisible() && window != static_cast<QWidget*>(m_windows.minilrc) &&
+            window->isWindow() && !qobject_cast<QMenu*>(window)) {
+            window->showMinimized();
+        }
+    }
+}
+
+void TMainPlay::RestoreFromTray() {
+    if (mainpop->isVisible()) return;
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_windows.PlayList)}) {
+        if (window->isMinimized()) window->showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+void TMainPlay::N4Click() {
+    RestoreFromTray();
+    m_windows.miniplay->hide();
+    const int left = (m_services.screen->Geometry().width - width()) / 2;
+    move(left, y());
+    m_windows.PlayList->move(left, m_windows.PlayList->y());
+    setVisible(true);
+    show();
+}
+
+void TMainPlay::N5Click() {
+    m_exiting = true;
+    m_closeToTray.reset();
+    m_rzTray.reset();
+    QApplication::quit();
+}
+
+void TMainPlay::closeEvent(QCloseEvent* event) {
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    // Closing the main window hides it to the tray; only "退出" ends.
+    event->ignore();
+    CloseToTray();
+}
+
+void TMainPlay::CloseToTray() {
+    if (!m_closeToTray) {
+        auto icon = m_services.createTrayIcon();
+        icon->SetIcon(windowIcon());
+        icon->SetTip(kCloseToTrayTip);
+        TrayIcon::Handlers handlers;
+        handlers.leftClick = [this] { CloseToTrayClicked(); };
+        handlers.rightClick = [this](QPoint) { mainpop->popup(QCursor::pos()); };
+        icon->SetHandlers(std::move(handlers));
+        if (!icon->Show() && !(m_rzTray && m_rzTray->Created())) {
+            // No tray at all: hiding would leave no way back, so minimise.
+            showMinimized();
+            return;
+        }
+        m_closeToTray = std::move(icon);
+    }
+    hide();
+}
+
+void TMainPlay::CloseToTrayClicked() {
+    setVisible(!isVisible());
+    // The icon goes away after its own click handler has returned.
+    m_closeToTray->Hide();
+    m_retiredTray = std::move(m_closeToTray);
+    QTimer::singleShot(0, this, [this] { m_retiredTray.reset(); });
+}
+
+void TMainPlay::VsHotSpot3MouseDown() {
+    mainpop->popup(QPoint(VsHotSpot3->x() + x() + VsHotSpot3->width() + 10,
+                          VsHotSpot3->y() + y() + VsHotSpot3->height() - 30));
+}
+
+void TMainPlay::ballhint1Click() {
+    // The checkable item has toggled its own mark; nothing else happens.
+}
+
+void TMainPlay::FormShortCut(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            N21Click();
+            break;
+        case Qt::Key_Right:
+            N20Click();
+            break;
+        case Qt::Key_Up:
+            N30Click();
+            break;
+        case Qt::Key_Down:
+            N31Click();
+            break;
+        default:
+            break;
+    }
+}
+
+void TMainPlay::ShowBalloon(const QString& title, const QString& text) {
+    if (m_rzTray) m_rzTray->ShowBalloon(title, text);
+}
+
+// ---- filled by later windows and displays ------------------------------------
+
+void TMainPlay::N81Click() {}
+void TMainPlay::N9Click() {}
+void TMainPlay::N35Click() {}
+void TMainPlay::N30Click() {}
+void TMainPlay::N31Click() {}
+void TMainPlay::N32Click() {}
+void TMainPlay::N80Click() {}
+void TMainPlay::Timer1Timer() {}
+void TMainPlay::Timer2Timer() {}
+void TMainPlay::Timer3Timer() {}
+void TMainPlay::gdTimer() {}
+void TMainPlay::qq1Timer() {}
+void TMainPlay::qq2Timer() {}
 
 }  // namespace sonari

@@ -1,14 +1,186 @@
 #pragma once
-// TMainPlay: the main window, hub of the player.
+// TMainPlay: the main window, hub of the player. It owns the playback device
+// wrapper, the player state, the main menu mainpop, the tray icons and the
+// timers; every other window plays, pauses, stops and steps through it.
 
+#include <QIcon>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/play_rules.h"
+#include "playlist/playlist_host.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
 
 namespace sonari {
 
-class TMainPlay : public QWidget {
+struct AppWindows;
+struct Services;
+class RzTrayIcon;
+class TMediaPlayer;
+class TrayIcon;
+class TVsHotSpot;
+class TVsLabel;
+class TVsSkin;
+class TVsSlider;
+
+class TMainPlay : public QWidget, public PlaylistHost {
     Q_OBJECT
-  public:
-    explicit TMainPlay(QWidget* parent = nullptr);
+public:
+    // `windows` is filled by the caller as the other windows are created;
+    // the main window reaches them through it.
+    TMainPlay(Services& services, AppWindows& windows, QWidget* parent = nullptr);
+    ~TMainPlay() override;
+
+    // Player state.
+    PlayMode CurrentPlayMode() const;  // the checked item of "播放模式"
+    const std::string& CurrentFile() const { return m_currentFile; }
+    void SetCurrentFile(const std::string& path) { m_currentFile = path; }
+    int DeviceModeValue() const;  // 0 not ready .. 6 open, as the device reports
+    TMediaPlayer& MediaPlayer1() { return *m_player; }
+    RandomSource& Random() { return m_random; }
+    QString TagTitle, TagArtist, TagAlbum;
+
+    // The hidden status bar's three texts.
+    QString TrackTitleText() const;
+    void SetTrackTitleText(const QString& text);
+    QString PositionText() const;
+    void SetPositionText(const QString& text);
+    QString LengthText() const;
+    void SetLengthText(const QString& text);
+
+    // Transport (PlaylistHost: btn1Click, btn3Click).
+    void btn1Click() override;
+    void btn2Click();
+    void btn3Click() override;
+    void btn4Click();
+    void btn5Click();
+    void N17Click();
+    void N20Click();
+    void N21Click();
+    void N27Click();
+    void N28Click();
+    void N2Click();
+    void N3Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void MediaPlayer1Notify();
+
+    // Window life.
+    // The other windows exist now: share the menu and its shortcuts.
+    void WindowsCreated();
+    void FormCreate();
+    void jzlstTimer();
+    void N70Click();
+    void VsHotSpot1Click();
+    void N4Click();
+    void N5Click();
+    void VsHotSpot3MouseDown();
+    void ballhint1Click();
+    // Arrow keys from every window; never consumes the key.
+    void FormShortCut(int key);
+    void ShowBalloon(const QString& title, const QString& text);
+    bool IsClosedToTray() const { return m_closeToTray != nullptr; }
+    TrayIcon* CloseToTrayIcon() const { return m_closeToTray.get(); }
+    RzTrayIcon& RzTray() { return *m_rzTray; }
+
+    // Commands whose behaviour later issues fill; they do nothing yet.
+    void N81Click() override;
+    void N9Click() override;
+    void N35Click();
+    void N30Click();
+    void N31Click();
+    void N32Click();
+    void N80Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void gdTimer();
+    void qq1Timer();
+    void qq2Timer();
+
+    // PlaylistHost.
+    bool IsPlaying() const override;
+    void PlaylistHidden() override;
+    void ShowTagEditor() override;
+    QMenu* MainMenu() override { return mainpop; }
+
+    // Controls.
+    TVsSkin* mainskin = nullptr;
+    TVsHotSpot* btn1 = nullptr;
+    TVsHotSpot* btn2 = nullptr;
+    TVsHotSpot* btn3 = nullptr;
+    TVsHotSpot* btn4 = nullptr;
+    TVsHotSpot* btn5 = nullptr;
+    TVsHotSpot* op1 = nullptr;
+    TVsHotSpot* shuffle = nullptr;
+    TVsHotSpot* VsHotSpot4 = nullptr;
+    TVsHotSpot* VsHotSpot7 = nullptr;
+    TVsHotSpot* VsHotSpot1 = nullptr;
+    TVsHotSpot* VsHotSpot5 = nullptr;
+    TVsHotSpot* VsHotSpot2 = nullptr;
+    TVsHotSpot* VsHotSpot3 = nullptr;
+    TVsSlider* trackbar2 = nullptr;
+    TVsSlider* trackbar1 = nullptr;
+    QCheckBox* chk1 = nullptr;
+    QWidget* SkyAudioMeter1 = nullptr;  // the meter takes this place
+    TVsLabel* gundong = nullptr;
+    TVsLabel* Label1 = nullptr;
+    TVsLabel* Label2 = nullptr;
+    TVsLabel* Label4 = nullptr;
+    TVsLabel* appname = nullptr;
+    QStatusBar* stat1 = nullptr;
+    QLabel* stat1Panels[3] = {nullptr, nullptr, nullptr};
+
+    // Menu mainpop.
+    QMenu* mainpop = nullptr;
+    QAction *N81, *N9, *N35, *N54, *N70, *N16, *N17, *N18, *N19, *N20, *N21, *N23, *N24, *N25,
+        *N26, *N27, *N28, *N29, *N30, *N31, *N32, *N53, *listname, *N1, *N2, *N3, *N6, *N7, *N8,
+        *N80, *N14, *N46, *N47, *N55, *Ping1, *N48, *N49, *N56, *N51, *N52, *N85, *N79, *N44,
+        *N83, *N82, *N84, *N13, *ballhint1, *N36, *SinaBlog1, *Qzone1, *N11, *N50, *N45, *N4,
+        *N5;
+
+    // Timers.
+    QTimer Timer1, Timer2, Timer3, gd, jzlst, qq1, qq2;
+    int ScrollCounter = 0;
+    bool UserSeek = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void BuildTimers();
+    void SetStatus(const QString& text);
+    void SetPlayMode(QAction* item);
+    void ApplyStoppedDisplays();
+    bool PlaySelectedOnce();
+    bool RecoverFromUnplayable();
+    void RepaintMeters();
+    void SwitchMeters(bool on);
+    void CloseToTray();
+    void CloseToTrayClicked();
+    void RestoreFromTray();
+
+    Services& m_services;
+    AppWindows& m_windows;
+    std::unique_ptr<TMediaPlayer> m_player;
+    std::unique_ptr<RzTrayIcon> m_rzTray;
+    std::unique_ptr<TrayIcon> m_closeToTray;
+    std::unique_ptr<QObject> m_shortcutFilter;
+    std::unique_ptr<TrayIcon> m_retiredTray;
+    bool m_exiting = false;
+    RandomSource m_random;
+    std::string m_currentFile;
 };
 
 }  // namespace sonari

@@ -1,0 +1,15 @@
+#pragma once
+// TbTag: The tag editor window. A hidden shell until its own
+// behaviour is built: created once at start, never shown yet.
+
+#include <QWidget>
+
+namespace sonari {
+
+class TbTag : public QWidget {
+    Q_OBJECT
+public:
+    explicit TbTag(QWidget* parent = nullptr);
+};
+
+}  // namespace sonari

@@ -1,0 +1,31 @@
+#pragma once
+// The platform services the windows use, bundled so that main() passes the
+// real ones and tests pass fakes. The bundle owns them; windows borrow.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/cd_door.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/media_device.h"
+#include "platform/screen.h"
+#include "platform/tray_icon.h"
+
+namespace sonari {
+
+struct Services {
+    std::unique_ptr<MediaDevice> media;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<CdDoor> cdDoor;
+    // Each call makes one notification-area icon (the main icon and the
+    // close-to-tray icon are separate).
+    std::function<std::unique_ptr<TrayIcon>()> createTrayIcon;
+    // Full path of the saved playlist "plimo.log".
+    std::string savedListPath;
+};
+
+}  // namespace sonari

@@ -1,0 +1,1 @@
+#include "app/standin_skin.h"

@@ -1,0 +1,211 @@
+#include "skin/vs_graphics.h"
+
+#include <QString>
+#include <stdexcept>
+
+#include "skin/bmp_codec.h"
+
+namespace sonari {
+
+TVsGraphic::TVsGraphic(std::string name, const QImage& bitmap, int bitsPerPixel)
+    : m_name(std::move(name)) {
+    if (!bitmap.isNull()) {
+        m_bmpFile = EncodeBmp(bitmap, bitsPerPixel);
+        m_bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+        m_bitsPerPixel = bitsPerPixel;
+    }
+}
+
+TVsGraphic::TVsGraphic(const TVsGraphic& other)
+    : TVsPersistent(other),
+      m_name(other.m_name),
+      m_bitmap(other.m_bitmap),
+      m_bmpFile(other.m_bmpFile),
+      m_bitsPerPixel(other.m_bitsPerPixel) {}
+
+TVsGraphic& TVsGraphic::operator=(const TVsGraphic& other) {
+    if (&other != this) {
+        UpdateBracket bracket(*this);
+        m_name = other.m_name;
+        m_bitmap = other.m_bitmap;
+        m_bmpFile = other.m_bmpFile;
+        m_bitsPerPixel = other.m_bitsPerPixel;
+    }
+    return *this;
+}
+
+void TVsGraphic::SetName(std::string name) {
+    if (name != m_name) {
+        m_name = std::move(name);
+        Changed();
+    }
+}
+
+void TVsGraphic::SetBitmap(const QImage& bitmap, int bitsPerPixel) {
+    if (bitmap.isNull()) {
+        m_bitmap = QImage();
+        m_bmpFile.clear();
+        m_bitsPerPixel = 0;
+    } else {
+        // Encode first: a wrong depth throws and leaves the entry as it was.
+        QByteArray file = EncodeBmp(bitmap, bitsPerPixel);
+        m_bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+        m_bmpFile = std::move(file);
+        m_bitsPerPixel = bitsPerPixel;
+    }
+    Changed();
+}
+
+void TVsGraphic::SetBmpFile(QByteArray file) {
+    DecodedBmp decoded = DecodeBmp(std::string_view(file.constData(), std::size_t(file.size())));
+    m_bitmap = decoded.image.convertToFormat(QImage::Format_RGB32);
+    m_bitsPerPixel = decoded.bitsPerPixel;
+    m_bmpFile = std::move(file);
+    Changed();
+}
+
+bool SameGraphicName(std::string_view a, std::string_view b) {
+    // Unicode simple case folding of the names (UTF-8 in our stores).
+    // TODO: switch to CompareTextIgnoreCase of platform/collation.h once the
+    // platform layer implements it, so the user's locale decides.
+    if (a.size() == b.size() && a == b) {
+        return true;
+    }
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+int TVsGraphics::Add(const TVsGraphic& graphic) {
+    auto item = std::make_unique<TVsGraphic>(graphic);
+    item->SetOnChange([this] { Changed(); });
+    m_items.push_back(std::move(item));
+    Changed();
+    return Count() - 1;
+}
+
+void TVsGraphics::Delete(int index) {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    m_items.erase(m_items.begin() + index);
+    Changed();
+}
+
+void TVsGraphics::Clear() {
+    UpdateBracket bracket(*this);
+    while (Count() > 0) {
+        Delete(0);
+    }
+}
+
+int TVsGraphics::IndexOf(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (SameGraphicName(m_items[std::size_t(i)]->Name(), name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+const TVsGraphic* TVsGraphics::Find(std::string_view name) const {
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : m_items[std::size_t(index)].get();
+}
+
+namespace {
+
+// Reads the stream front to back; every read is checked against the bytes
+// left, so no count or length in the stream can make us read or allocate
+// past them.
+class StreamReader {
+  public:
+    explicit StreamReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::size_t Left() const { return m_bytes.size() - m_pos; }
+
+    std::string_view Take(std::size_t count) {
+        if (count > Left()) {
+            throw std::runtime_error("Stream read error.");
+        }
+        std::string_view out = m_bytes.substr(m_pos, count);
+        m_pos += count;
+        return out;
+    }
+
+    std::uint32_t U32() {
+        const std::string_view b = Take(4);
+        const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+               (std::uint32_t(p[3]) << 24);
+    }
+
+    std::int32_t I32() { return std::int32_t(U32()); }
+
+    std::uint8_t U8() { return std::uint8_t(Take(1)[0]); }
+
+    std::string_view Rest() const { return m_bytes.substr(m_pos); }
+
+  private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+};
+
+void PutU32(QByteArray& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        out.append(char((value >> (8 * i)) & 0xFF));
+    }
+}
+
+}  // namespace
+
+void TVsGraphics::LoadFromBytes(std::string_view bytes) {
+    UpdateBracket bracket(*this);
+    Clear();
+    if (bytes.empty()) {
+        return;
+    }
+    StreamReader in(bytes);
+    if (in.Left() < 4 || in.U32() != kVsGraphicsMagic) {
+        throw std::runtime_error("Invalid file format.");
+    }
+    const std::int32_t count = in.I32();
+    for (std::int32_t i = 0; i < count; ++i) {
+        TVsGraphic entry;
+        const std::int32_t nameLength = in.I32();
+        if (nameLength > 0) {
+            entry.SetName(std::string(in.Take(std::size_t(nameLength))));
+        }
+        if (in.U8() == 0) {
+            const auto size = BmpFileSize(in.Rest());
+            if (!size) {
+                throw std::runtime_error("Bitmap image is not valid.");
+            }
+            const std::string_view file = in.Take(*size);
+            entry.SetBmpFile(QByteArray(file.data(), qsizetype(file.size())));
+        }
+        Add(entry);
+    }
+}
+
+QByteArray TVsGraphics::WriteToBytes() {
+    UpdateBracket bracket(*this);
+    QByteArray out;
+    if (m_items.empty()) {
+        return out;
+    }
+    PutU32(out, kVsGraphicsMagic);
+    PutU32(out, std::uint32_t(Count()));
+    for (const auto& item : m_items) {
+        PutU32(out, std::uint32_t(item->Name().size()));
+        out.append(item->Name().data(), qsizetype(item->Name().size()));
+        if (item->Empty()) {
+            out.append(char(1));
+        } else {
+            out.append(char(0));
+            out.append(item->BmpFile());
+        }
+    }
+    return out;
+}
+
+}  // namespace sonari

@@ -1,0 +1,98 @@
+#pragma once
+// The named bitmaps of one window's store, and their binary stream:
+//
+//   store  := magic:u32 (0x04B2FDB6) count:i32 entry*count   (little-endian)
+//   entry  := nameLength:i32 name:bytes[max(nameLength, 0)] empty:u8 [bmp]
+//   bmp    := a whole BMP file (present when empty = 0), as long as the
+//             file-size field of its own header says
+//
+// A loaded entry keeps its BMP file as read, so writing the store back gives
+// the same bytes; only bitmaps set by code are encoded afresh.
+
+#include <QByteArray>
+#include <QImage>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "skin/vs_persistent.h"
+
+namespace sonari {
+
+inline constexpr std::uint32_t kVsGraphicsMagic = 0x04B2FDB6;
+
+class TVsGraphic : public TVsPersistent {
+  public:
+    TVsGraphic() = default;
+    // A bitmap set by code, stored as a `bitsPerPixel` (24 or 32) BMP.
+    explicit TVsGraphic(std::string name, const QImage& bitmap = {}, int bitsPerPixel = 24);
+    // Copies name and bitmap (with its BMP file), not the owner.
+    TVsGraphic(const TVsGraphic& other);
+    TVsGraphic& operator=(const TVsGraphic& other);
+
+    // Name bytes as stored (UTF-8 in our stores; compared ignoring case).
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name);
+
+    // The decoded picture; null when the entry is empty.
+    const QImage& Bitmap() const { return m_bitmap; }
+    bool Empty() const { return m_bitmap.isNull(); }
+    // Sets a picture made by code; a null image empties the entry.
+    void SetBitmap(const QImage& bitmap, int bitsPerPixel = 24);
+    // Takes a whole BMP file; throws std::runtime_error when it cannot be read.
+    void SetBmpFile(QByteArray file);
+
+    // The BMP file written for this entry (empty for an empty entry).
+    const QByteArray& BmpFile() const { return m_bmpFile; }
+    int BitsPerPixel() const { return m_bitsPerPixel; }
+
+  private:
+    std::string m_name;
+    QImage m_bitmap;
+    QByteArray m_bmpFile;
+    int m_bitsPerPixel = 0;
+};
+
+class TVsGraphics : public TVsPersistent {
+  public:
+    TVsGraphics() = default;
+    TVsGraphics(const TVsGraphics&) = delete;
+    TVsGraphics& operator=(const TVsGraphics&) = delete;
+
+    int Count() const { return int(m_items.size()); }
+    // 0-based; the position must be valid.
+    const TVsGraphic& Item(int index) const { return *m_items.at(std::size_t(index)); }
+    TVsGraphic& Item(int index) { return *m_items.at(std::size_t(index)); }
+
+    // Appends a copy and returns its position.
+    int Add(const TVsGraphic& graphic);
+    void Delete(int index);
+    void Clear();
+
+    // Position of the first entry whose name equals `name` ignoring case, or -1.
+    int IndexOf(std::string_view name) const;
+    // The entry found by IndexOf, or nullptr.
+    const TVsGraphic* Find(std::string_view name) const;
+
+    // Replaces the list with the stream in `bytes` and reports one change.
+    // Empty bytes stand for a store that was never written: the list is
+    // simply emptied. Throws std::runtime_error with a readable message on a
+    // bad stream ("Invalid file format." for a wrong magic number); entries
+    // read before the fault stay in the list.
+    void LoadFromBytes(std::string_view bytes);
+    void LoadFromBytes(const QByteArray& bytes) {
+        LoadFromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+    // The stream of the whole list; empty when the list is (such a store is
+    // not written at all). Reports one change, as loading does.
+    QByteArray WriteToBytes();
+
+  private:
+    std::vector<std::unique_ptr<TVsGraphic>> m_items;
+};
+
+// Whether two store names are equal ignoring letter case.
+bool SameGraphicName(std::string_view a, std::string_view b);
+
+}  // namespace sonari
