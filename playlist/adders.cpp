@@ -9,6 +9,18 @@
 
 namespace sonari {
 
+namespace {
+
+void AddKeepingSelection(PlaylistModel& model, const std::vector<std::string>& paths,
+                         const SelectionHooks& selection) {
+    const int current = selection.current ? selection.current() : -1;
+    const int moved = model.AddEntries(paths, current);
+    if (current != -1 && selection.select)
+        selection.select(moved);
+}
+
+}  // namespace
+
 OpenFileOptions MediaFilesDialogOptions() {
     OpenFileOptions options;
     options.filters = {
@@ -48,7 +60,7 @@ AddFilesResult AddMediaFiles(PlaylistModel& model, Dialogs& dialogs, const AddFi
 }
 
 std::size_t AddMediaFolder(PlaylistModel& model, Dialogs& dialogs, QWidget* owner,
-                           const std::function<void()>& pump) {
+                           const std::function<void()>& pump, const SelectionHooks& selection) {
     const std::optional<std::string> folder = dialogs.ChooseFolder(owner, "请选择目录");
     if (!folder)
         return 0;
@@ -57,7 +69,7 @@ std::size_t AddMediaFolder(PlaylistModel& model, Dialogs& dialogs, QWidget* owne
     const ScanResult found = ScanFolder(*folder, ".mp3", pump);
     if (found.paths.empty())
         return 0;
-    model.AddEntries(found.paths);
+    AddKeepingSelection(model, found.paths, selection);
     return found.paths.size();
 }
 
@@ -89,7 +101,8 @@ OpenFileOptions ListFileDialogOptions() {
     return options;
 }
 
-LoadListResult LoadListFile(PlaylistModel& model, Dialogs& dialogs, QWidget* owner) {
+LoadListResult LoadListFile(PlaylistModel& model, Dialogs& dialogs, QWidget* owner,
+                            const SelectionHooks& selection) {
     LoadListResult result;
     const std::vector<std::string> chosen = dialogs.OpenFiles(owner, ListFileDialogOptions());
     if (chosen.empty())
@@ -101,7 +114,7 @@ LoadListResult LoadListFile(PlaylistModel& model, Dialogs& dialogs, QWidget* own
         result.error = read.error.empty() ? "无法读取播放列表文件" : read.error;
         return result;
     }
-    model.AddEntries(read.lines);
+    AddKeepingSelection(model, read.lines, selection);
     result.added = read.lines.size();
     return result;
 }

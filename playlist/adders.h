@@ -35,11 +35,19 @@ enum class AddFilesResult { Cancelled, AlreadyListed, Added };
 // every chosen file, enables play and selects the first entry of the list.
 AddFilesResult AddMediaFiles(PlaylistModel& model, Dialogs& dialogs, const AddFilesHooks& hooks);
 
+// The list view's selection, kept on its entry when a long addition resets
+// the view.
+struct SelectionHooks {
+    std::function<int()> current;     // CurrentIndex, -1 for none
+    std::function<void(int)> select;  // set CurrentIndex
+};
+
 // N9Click: asks for a folder and adds the ".mp3" files under it (any case,
 // subfolders included). `pump` runs once per folder entry so the windows
-// stay responsive; entries are added after the scan. Returns how many.
+// stay responsive; entries are added after the scan. The selected entry
+// stays selected. Returns how many were added.
 std::size_t AddMediaFolder(PlaylistModel& model, Dialogs& dialogs, QWidget* owner,
-                           const std::function<void()>& pump);
+                           const std::function<void()>& pump, const SelectionHooks& selection = {});
 
 // Drop on the main or the playlist window.
 inline constexpr const char* kUnsupportedFileText = "不支持播放此类文件！";
@@ -70,6 +78,8 @@ struct LoadListResult {
 
 // N35Click: appends every line of a chosen list file as an entry. The caller
 // enables btn1 unless `error` is set, and shows `error` in an error box.
-LoadListResult LoadListFile(PlaylistModel& model, Dialogs& dialogs, QWidget* owner);
+// The selected entry stays selected.
+LoadListResult LoadListFile(PlaylistModel& model, Dialogs& dialogs, QWidget* owner,
+                            const SelectionHooks& selection = {});
 
 }  // namespace sonari

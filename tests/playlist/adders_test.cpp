@@ -118,6 +118,17 @@ TEST_F(AddersTest, FolderAddsMp3OfAnyCaseWithSubfolders) {
     EXPECT_EQ(dialogs.FolderCalls()[0].title, "请选择目录");
 }
 
+TEST_F(AddersTest, FolderKeepsTheSelectedEntrySelected) {
+    model.AddEntry("/m/m.mp3");
+    model.AddEntry("/m/z.mp3");
+    for (int i = 0; i < 40; ++i) dir.Write("f/a" + std::to_string(i) + ".mp3", "");
+    dialogs.QueueFolder(dir.File("f"));
+    int current = 0;  // m.mp3
+    const SelectionHooks selection{[&] { return current; }, [&](int i) { current = i; }};
+    EXPECT_EQ(AddMediaFolder(model, dialogs, nullptr, {}, selection), 40u);
+    EXPECT_EQ(model.EntryAt(current).Name, "m.mp3");
+}
+
 TEST_F(AddersTest, FolderCancelledOrUnreadableAddsNothingSilently) {
     dialogs.QueueFolder(std::nullopt);
     dialogs.QueueFolder(dir.File("missing"));
