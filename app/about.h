@@ -8,7 +8,7 @@ namespace sonari {
 
 class Tabout : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tabout(QWidget* parent = nullptr);
 };
 

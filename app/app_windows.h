@@ -33,7 +33,7 @@ struct AppWindows {
 
 // Owns the ten windows; destroys them in reverse order.
 class Application {
-public:
+  public:
     explicit Application(Services& services);
     ~Application();
     Application(const Application&) = delete;
@@ -41,7 +41,7 @@ public:
 
     AppWindows& Windows() { return m_windows; }
 
-private:
+  private:
     struct Owned;
     AppWindows m_windows;
     std::unique_ptr<Owned> m_owned;

@@ -8,7 +8,7 @@ namespace sonari {
 
 class TbTag : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TbTag(QWidget* parent = nullptr);
 };
 

@@ -8,7 +8,7 @@ namespace sonari {
 
 class TEditLrc : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TEditLrc(QWidget* parent = nullptr);
 };
 

@@ -8,7 +8,7 @@ namespace sonari {
 
 class TLrcShow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TLrcShow(QWidget* parent = nullptr);
 };
 

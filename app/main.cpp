@@ -1,12 +1,14 @@
 // Program start: single-instance guard, application title, fonts, windows.
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/app_windows.h"
 #include "app/font_substitutions.h"
 #include "app/main_play.h"
+#include "app/services.h"
 #include "platform/single_instance.h"
+#include "playlist/saved_list.h"
 
 namespace {
 
@@ -21,24 +23,25 @@ void PreferX11UnderWayland() {
     }
 }
 
-void Inform(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
-    box.exec();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     PreferX11UnderWayland();
     QApplication app(argc, argv);
 
+    sonari::Services services;
+    services.dialogs = sonari::CreateDialogs();
+    auto inform = [&services](const QString& text, const QString& caption) {
+        services.dialogs->ShowMessage(nullptr, text, caption, sonari::MessageIcon::Information);
+    };
+
     sonari::SingleInstance lock("OnlyOne");
     switch (lock.result()) {
         case sonari::SingleInstance::Result::Failed:
-            Inform("创建互斥对象失败!", "Error");
+            inform("创建互斥对象失败!", "Error");
             return 1;
         case sonari::SingleInstance::Result::AlreadyRunning:
-            Inform("程序已经有一个实例在运行!", "OK");
+            inform("程序已经有一个实例在运行!", "OK");
             return 0;
         case sonari::SingleInstance::Result::Acquired:
             break;
@@ -47,7 +50,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Sonari");
     sonari::RegisterFontSubstitutions();
 
-    sonari::TMainPlay mainPlay;
-    mainPlay.show();
+    // Closing the main window hides it to the tray; only "退出" ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    services.media = sonari::CreateMediaDevice();
+    services.launcher = sonari::CreateLauncher();
+    services.screen = sonari::CreateScreen();
+    services.cdDoor = sonari::CreateCdDoor();
+    services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
+    services.savedListPath = sonari::DefaultSavedListPath();
+
+    sonari::Application windows(services);
+    windows.Windows().MainPlay->show();
     return app.exec();
 }

@@ -15,12 +15,12 @@
 #include <filesystem>
 
 #include "app/app_windows.h"
-#include "app/standin_media_player.h"
-#include "app/standin_skin.h"
 #include "app/mini_lrc.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
+#include "app/standin_media_player.h"
+#include "app/standin_skin.h"
 #include "app/time_text.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -41,8 +41,8 @@ const char* const kPaused = "状态:暂停 ";
 const char* const kStopped = "状态:停止 ";
 
 QString FileNameOf(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(
-        std::filesystem::path(path).filename().string()));
+    return QFile::decodeName(
+        QByteArray::fromStdString(std::filesystem::path(path).filename().string()));
 }
 
 QFont Font(const char* family, int pixels, bool bold = false) {
@@ -56,21 +56,25 @@ QFont Font(const char* family, int pixels, bool bold = false) {
 // per press, at the widget that has the focus, while no modal dialog is open.
 // The key is never consumed.
 class ShortcutFilter : public QObject {
-public:
+  public:
     explicit ShortcutFilter(TMainPlay& main) : m_main(main) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress)
+            return false;
         QWidget* target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
-        if (watched != target) return false;
-        if (QApplication::activeModalWidget() || !m_main.isEnabled()) return false;
+        if (!target)
+            target = QApplication::activeWindow();
+        if (watched != target)
+            return false;
+        if (QApplication::activeModalWidget() || !m_main.isEnabled())
+            return false;
         m_main.FormShortCut(static_cast<QKeyEvent*>(event)->key());
         return false;
     }
 
-private:
+  private:
     TMainPlay& m_main;
 };
 
@@ -92,7 +96,8 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
 
     m_rzTray = std::make_unique<RzTrayIcon>(m_services.createTrayIcon(), windowIcon());
     // Without a tray the player keeps running; balloons use the popup.
-    if (!m_rzTray->Created()) qWarning("%s", kTrayCreateError);
+    if (!m_rzTray->Created())
+        qWarning("%s", kTrayCreateError);
     m_rzTray->onDoubleClick = [this] { RestoreFromTray(); };
     m_rzTray->onRightClick = [this](QPoint at) {
         raise();
@@ -115,6 +120,7 @@ TMainPlay::~TMainPlay() {
 void TMainPlay::BuildControls() {
     mainskin = new TVsSkin(this);
     mainskin->SetComposer(nullptr);
+    mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
     mainskin->SetGraphicName("sela-main.bmp");
     mainskin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mainskin, &QWidget::customContextMenuRequested, this,
@@ -123,7 +129,8 @@ void TMainPlay::BuildControls() {
     auto hotSpot = [this](int x, int y, int w, int h, const char* hint) {
         auto* spot = new TVsHotSpot(mainskin);
         spot->setGeometry(x, y, w, h);
-        if (hint) spot->setToolTip(hint);
+        if (hint)
+            spot->setToolTip(hint);
         return spot;
     };
     btn4 = hotSpot(23, 104, 19, 19, "上一曲");
@@ -223,7 +230,8 @@ void TMainPlay::BuildMenu() {
     mainpop = new QMenu(this);
     auto item = [this](QMenu* menu, const char* caption, void (TMainPlay::*handler)() = nullptr) {
         QAction* action = menu->addAction(caption);
-        if (handler) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
     auto later = [](QMenu* menu, const char* caption) {
@@ -321,7 +329,8 @@ void TMainPlay::BuildTimers() {
     auto setUp = [this](QTimer& timer, int ms, bool on, void (TMainPlay::*handler)()) {
         timer.setInterval(ms);
         connect(&timer, &QTimer::timeout, this, [this, handler] { (this->*handler)(); });
-        if (on) timer.start();
+        if (on)
+            timer.start();
     };
     setUp(Timer1, 1000, false, &TMainPlay::Timer1Timer);
     setUp(Timer2, 1000, false, &TMainPlay::Timer2Timer);
@@ -362,47 +371,74 @@ void TMainPlay::jzlstTimer() {
     list->move(x(), y() + height());
     list->show();
     const ListReadResult saved = SavedList(m_services.savedListPath).Load();
-    if (saved.Ok()) list->AddEntries(saved.lines);
-    if (saved.status != ListReadStatus::Missing) btn1->setEnabled(true);
+    if (saved.Ok())
+        list->AddEntries(saved.lines);
+    if (saved.status != ListReadStatus::Missing)
+        btn1->setEnabled(true);
 }
 
 // ---- status texts ---------------------------------------------------------
 
-QString TMainPlay::TrackTitleText() const { return stat1Panels[0]->text(); }
-void TMainPlay::SetTrackTitleText(const QString& text) { stat1Panels[0]->setText(text); }
-QString TMainPlay::PositionText() const { return stat1Panels[1]->text(); }
-void TMainPlay::SetPositionText(const QString& text) { stat1Panels[1]->setText(text); }
-QString TMainPlay::LengthText() const { return stat1Panels[2]->text(); }
-void TMainPlay::SetLengthText(const QString& text) { stat1Panels[2]->setText(text); }
+QString TMainPlay::TrackTitleText() const {
+    return stat1Panels[0]->text();
+}
+void TMainPlay::SetTrackTitleText(const QString& text) {
+    stat1Panels[0]->setText(text);
+}
+QString TMainPlay::PositionText() const {
+    return stat1Panels[1]->text();
+}
+void TMainPlay::SetPositionText(const QString& text) {
+    stat1Panels[1]->setText(text);
+}
+QString TMainPlay::LengthText() const {
+    return stat1Panels[2]->text();
+}
+void TMainPlay::SetLengthText(const QString& text) {
+    stat1Panels[2]->setText(text);
+}
 
-void TMainPlay::SetStatus(const QString& text) { Label1->SetCaption(text); }
+void TMainPlay::SetStatus(const QString& text) {
+    Label1->SetCaption(text);
+}
 
 // ---- player ---------------------------------------------------------------
 
 PlayMode TMainPlay::CurrentPlayMode() const {
-    if (N2->isChecked()) return PlayMode::Sequential;
-    if (N3->isChecked()) return PlayMode::RepeatOne;
-    if (N6->isChecked()) return PlayMode::ReplayOne;
-    if (N8->isChecked()) return PlayMode::RepeatList;
+    if (N2->isChecked())
+        return PlayMode::Sequential;
+    if (N3->isChecked())
+        return PlayMode::RepeatOne;
+    if (N6->isChecked())
+        return PlayMode::ReplayOne;
+    if (N8->isChecked())
+        return PlayMode::RepeatList;
     return PlayMode::Random;
 }
 
-int TMainPlay::DeviceModeValue() const { return static_cast<int>(m_player->Mode()); }
+int TMainPlay::DeviceModeValue() const {
+    return static_cast<int>(m_player->Mode());
+}
 
-bool TMainPlay::IsPlaying() const { return m_player->Mode() == DeviceMode::Playing; }
+bool TMainPlay::IsPlaying() const {
+    return m_player->Mode() == DeviceMode::Playing;
+}
 
 void TMainPlay::SwitchMeters(bool /*on*/) {
     // The meters switch on and off here once they exist.
 }
 
-void TMainPlay::RepaintMeters() { SkyAudioMeter1->update(); }
+void TMainPlay::RepaintMeters() {
+    SkyAudioMeter1->update();
+}
 
 void TMainPlay::btn1Click() {
     // A run of unplayable entries is removed one after another until a
     // playable one starts; a loop rather than the recursion of replaying the
     // double click, so a long run cannot exhaust the stack.
     while (!PlaySelectedOnce()) {
-        if (!RecoverFromUnplayable()) break;
+        if (!RecoverFromUnplayable())
+            break;
     }
 }
 
@@ -410,7 +446,8 @@ void TMainPlay::btn1Click() {
 bool TMainPlay::PlaySelectedOnce() {
     TPlayList* list = m_windows.PlayList;
     const int index = list->CurrentIndex();
-    if (index == -1) return true;
+    if (index == -1)
+        return true;
     m_currentFile = list->EntryAt(index).FullPath();
 
     TID3v1 tag;
@@ -438,17 +475,20 @@ bool TMainPlay::PlaySelectedOnce() {
             btn2->setEnabled(true);
             btn3->setEnabled(true);
             for (QTimer* timer : {&Timer1, &Timer2, &gd}) {
-                if (!timer->isActive()) timer->start();
+                if (!timer->isActive())
+                    timer->start();
             }
             const QString name = FileNameOf(m_currentFile);
             listname->setText(name);
             trackbar1->setEnabled(true);
             SetTrackTitleText(name.chopped(std::min<qsizetype>(4, name.size())));
-            if (ballhint1->isChecked()) ShowBalloon(TrackTitleText(), kTrayTip);
+            if (ballhint1->isChecked())
+                ShowBalloon(TrackTitleText(), kTrayTip);
             if (chk1->isChecked()) {
                 // The lyrics load for the song here once the lyrics window exists.
             }
-            if (list->IsShowing()) list->MakeSelectedVisible();
+            if (list->IsShowing())
+                list->MakeSelectedVisible();
         } catch (const std::exception&) {
             played = false;
         }
@@ -474,7 +514,8 @@ bool TMainPlay::RecoverFromUnplayable() {
 }
 
 void TMainPlay::btn2Click() {
-    if (m_player->Mode() != DeviceMode::Playing) return;
+    if (m_player->Mode() != DeviceMode::Playing)
+        return;
     m_player->Pause();
     SetStatus(kPaused);
     Label2->SetCaption(QString::fromStdString(MinutesSeconds(trackbar1->Position())));
@@ -484,7 +525,8 @@ void TMainPlay::btn2Click() {
 }
 
 void TMainPlay::btn3Click() {
-    if (m_player->Mode() != DeviceMode::Playing) return;  // a paused track stays paused
+    if (m_player->Mode() != DeviceMode::Playing)
+        return;  // a paused track stays paused
     ApplyStoppedDisplays();
 }
 
@@ -506,29 +548,37 @@ void TMainPlay::ApplyStoppedDisplays() {
 void TMainPlay::btn4Click() {
     TPlayList* list = m_windows.PlayList;
     const int current = list->CurrentIndex();
-    if (current == -1) return;
-    if (!list->IsShowing()) N70Click();
+    if (current == -1)
+        return;
+    if (!list->IsShowing())
+        N70Click();
     const DeviceMode mode = m_player->Mode();
     const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
     const auto step = PreviousStep(current, list->Count(), active, CurrentPlayMode(), m_random);
-    if (!step) return;
+    if (!step)
+        return;
     list->FocusList();
     list->SetCurrentIndex(step->index);
-    if (step->play) btn1Click();
+    if (step->play)
+        btn1Click();
 }
 
 void TMainPlay::btn5Click() {
     TPlayList* list = m_windows.PlayList;
     const int current = list->CurrentIndex();
-    if (current == -1) return;
-    if (!list->IsShowing()) N70Click();
+    if (current == -1)
+        return;
+    if (!list->IsShowing())
+        N70Click();
     const DeviceMode mode = m_player->Mode();
     const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
     const auto step = NextStep(current, list->Count(), active, CurrentPlayMode(), m_random);
-    if (!step) return;
+    if (!step)
+        return;
     list->FocusList();
     list->SetCurrentIndex(step->index);
-    if (step->play) btn1Click();
+    if (step->play)
+        btn1Click();
 }
 
 void TMainPlay::N17Click() {
@@ -540,7 +590,8 @@ void TMainPlay::N17Click() {
 }
 
 void TMainPlay::N20Click() {
-    if (m_player->Mode() != DeviceMode::Playing) return;
+    if (m_player->Mode() != DeviceMode::Playing)
+        return;
     try {
         // A target beyond the end is refused; the track plays on from where it was.
         m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 + 2000);
@@ -550,7 +601,8 @@ void TMainPlay::N20Click() {
 }
 
 void TMainPlay::N21Click() {
-    if (m_player->Mode() != DeviceMode::Playing) return;
+    if (m_player->Mode() != DeviceMode::Playing)
+        return;
     try {
         m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 - 2000);
     } catch (const std::exception&) {
@@ -558,22 +610,39 @@ void TMainPlay::N21Click() {
     m_player->Play();
 }
 
-void TMainPlay::N27Click() { m_services.cdDoor->Open(); }
-void TMainPlay::N28Click() { m_services.cdDoor->Close(); }
+void TMainPlay::N27Click() {
+    m_services.cdDoor->Open();
+}
+void TMainPlay::N28Click() {
+    m_services.cdDoor->Close();
+}
 
 // The checked item of the mode group is the play mode; nothing else changes.
-void TMainPlay::SetPlayMode(QAction* item) { item->setChecked(true); }
-void TMainPlay::N2Click() { SetPlayMode(N2); }
-void TMainPlay::N3Click() { SetPlayMode(N3); }
-void TMainPlay::N6Click() { SetPlayMode(N6); }
-void TMainPlay::N7Click() { SetPlayMode(N7); }
-void TMainPlay::N8Click() { SetPlayMode(N8); }
+void TMainPlay::SetPlayMode(QAction* item) {
+    item->setChecked(true);
+}
+void TMainPlay::N2Click() {
+    SetPlayMode(N2);
+}
+void TMainPlay::N3Click() {
+    SetPlayMode(N3);
+}
+void TMainPlay::N6Click() {
+    SetPlayMode(N6);
+}
+void TMainPlay::N7Click() {
+    SetPlayMode(N7);
+}
+void TMainPlay::N8Click() {
+    SetPlayMode(N8);
+}
 
 void TMainPlay::MediaPlayer1Notify() {
     try {
         // Only a track that played to its end passes: notices of seeks, stops,
         // pauses and superseded commands leave the position elsewhere.
-        if (m_player->Position() != m_player->Length()) return;
+        if (m_player->Position() != m_player->Length())
+            return;
     } catch (const std::exception&) {
         return;
     }
@@ -581,7 +650,8 @@ void TMainPlay::MediaPlayer1Notify() {
     const PlayMode mode = CurrentPlayMode();
     if (mode == PlayMode::Sequential || mode == PlayMode::RepeatList) {
         const int found = list->Find(m_currentFile);
-        if (found != -1) list->SetCurrentIndex(found);
+        if (found != -1)
+            list->SetCurrentIndex(found);
     }
     const EndOfTrack next = ChooseAfterEnd(mode, list->CurrentIndex(), list->Count(), m_random);
     switch (next.action) {
@@ -596,7 +666,8 @@ void TMainPlay::MediaPlayer1Notify() {
             m_player->SetNotify(next.notifyReplay);
             break;
         case EndOfTrack::Action::PlayIndex:
-            if (mode != PlayMode::Random && (isMinimized() || isMaximized())) list->FocusList();
+            if (mode != PlayMode::Random && (isMinimized() || isMaximized()))
+                list->FocusList();
             list->SetCurrentIndex(next.index);
             trackbar1->SetPosition(0);
             RepaintMeters();
@@ -617,7 +688,9 @@ void TMainPlay::N70Click() {
     }
 }
 
-void TMainPlay::PlaylistHidden() { N70->setChecked(true); }
+void TMainPlay::PlaylistHidden() {
+    N70->setChecked(true);
+}
 
 void TMainPlay::ShowTagEditor() {
     // The tag editor window opens here once it exists.
@@ -634,9 +707,12 @@ void TMainPlay::VsHotSpot1Click() {
 }
 
 void TMainPlay::RestoreFromTray() {
-    if (mainpop->isVisible()) return;
-    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_windows.PlayList)}) {
-        if (window->isMinimized()) window->showNormal();
+    if (mainpop->isVisible())
+        return;
+    for (QWidget* window :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_windows.PlayList)}) {
+        if (window->isMinimized())
+            window->showNormal();
     }
     raise();
     activateWindow();
@@ -678,7 +754,7 @@ void TMainPlay::CloseToTray() {
         handlers.leftClick = [this] { CloseToTrayClicked(); };
         handlers.rightClick = [this](QPoint) { mainpop->popup(QCursor::pos()); };
         icon->SetHandlers(std::move(handlers));
-        if (!icon->Show() && !(m_rzTray && m_rzTray->Created())) {
+        if (!icon->Show() && !(m_rzTray && m_rzTray->Icon().IsVisible())) {
             // No tray at all: hiding would leave no way back, so minimise.
             showMinimized();
             return;
@@ -725,7 +801,8 @@ void TMainPlay::FormShortCut(int key) {
 }
 
 void TMainPlay::ShowBalloon(const QString& title, const QString& text) {
-    if (m_rzTray) m_rzTray->ShowBalloon(title, text);
+    if (m_rzTray)
+        m_rzTray->ShowBalloon(title, text);
 }
 
 // ---- filled by later windows and displays ------------------------------------

@@ -33,7 +33,7 @@ class TVsSlider;
 
 class TMainPlay : public QWidget, public PlaylistHost {
     Q_OBJECT
-public:
+  public:
     // `windows` is filled by the caller as the other windows are created;
     // the main window reaches them through it.
     TMainPlay(Services& services, AppWindows& windows, QWidget* parent = nullptr);
@@ -142,21 +142,20 @@ public:
 
     // Menu mainpop.
     QMenu* mainpop = nullptr;
-    QAction *N81, *N9, *N35, *N54, *N70, *N16, *N17, *N18, *N19, *N20, *N21, *N23, *N24, *N25,
-        *N26, *N27, *N28, *N29, *N30, *N31, *N32, *N53, *listname, *N1, *N2, *N3, *N6, *N7, *N8,
-        *N80, *N14, *N46, *N47, *N55, *Ping1, *N48, *N49, *N56, *N51, *N52, *N85, *N79, *N44,
-        *N83, *N82, *N84, *N13, *ballhint1, *N36, *SinaBlog1, *Qzone1, *N11, *N50, *N45, *N4,
-        *N5;
+    QAction *N81, *N9, *N35, *N54, *N70, *N16, *N17, *N18, *N19, *N20, *N21, *N23, *N24, *N25, *N26,
+        *N27, *N28, *N29, *N30, *N31, *N32, *N53, *listname, *N1, *N2, *N3, *N6, *N7, *N8, *N80,
+        *N14, *N46, *N47, *N55, *Ping1, *N48, *N49, *N56, *N51, *N52, *N85, *N79, *N44, *N83, *N82,
+        *N84, *N13, *ballhint1, *N36, *SinaBlog1, *Qzone1, *N11, *N50, *N45, *N4, *N5;
 
     // Timers.
     QTimer Timer1, Timer2, Timer3, gd, jzlst, qq1, qq2;
     int ScrollCounter = 0;
     bool UserSeek = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenu();
     void BuildTimers();

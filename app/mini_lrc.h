@@ -8,7 +8,7 @@ namespace sonari {
 
 class Tminilrc : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tminilrc(QWidget* parent = nullptr);
 };
 

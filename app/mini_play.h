@@ -8,7 +8,7 @@ namespace sonari {
 
 class Tminiplay : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tminiplay(QWidget* parent = nullptr);
 };
 

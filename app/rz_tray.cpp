@@ -11,22 +11,29 @@ RzTrayIcon::RzTrayIcon(std::unique_ptr<TrayIcon> icon, const QIcon& appIcon)
     m_icon->SetTip(kTrayTip);
     TrayIcon::Handlers handlers;
     handlers.doubleClick = [this] {
-        if (onDoubleClick) onDoubleClick();
+        if (onDoubleClick)
+            onDoubleClick();
     };
     handlers.rightClick = [this](QPoint at) {
-        if (onRightClick) onRightClick(at);
+        if (onRightClick)
+            onRightClick(at);
     };
     m_icon->SetHandlers(std::move(handlers));
     m_created = m_icon->Show();
 }
 
-RzTrayIcon::~RzTrayIcon() { m_icon->Hide(); }
-
-void RzTrayIcon::SetTip(const QString& tip) {
-    if (ShouldChangeTip(tip, m_icon->Tip())) m_icon->SetTip(tip);
+RzTrayIcon::~RzTrayIcon() {
+    m_icon->Hide();
 }
 
-QString RzTrayIcon::Tip() const { return m_icon->Tip(); }
+void RzTrayIcon::SetTip(const QString& tip) {
+    if (ShouldChangeTip(tip, m_icon->Tip()))
+        m_icon->SetTip(tip);
+}
+
+QString RzTrayIcon::Tip() const {
+    return m_icon->Tip();
+}
 
 void RzTrayIcon::ShowBalloon(const QString& title, const QString& text) {
     m_icon->ShowBalloon(CutToCp936Bytes(title, kBalloonTitleBytes),

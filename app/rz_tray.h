@@ -20,7 +20,7 @@ inline constexpr const char* kTrayCreateError = "Cannot create Shell Notificatio
 inline constexpr int kBalloonMs = 10000;
 
 class RzTrayIcon {
-public:
+  public:
     RzTrayIcon(std::unique_ptr<TrayIcon> icon, const QIcon& appIcon);
     ~RzTrayIcon();
 
@@ -40,7 +40,7 @@ public:
 
     TrayIcon& Icon() { return *m_icon; }
 
-private:
+  private:
     std::unique_ptr<TrayIcon> m_icon;
     bool m_created = false;
 };

@@ -8,7 +8,7 @@ namespace sonari {
 
 class TSerLrc : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TSerLrc(QWidget* parent = nullptr);
 };
 

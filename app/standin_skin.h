@@ -16,13 +16,19 @@ enum class TVsAlignment { vaLeftJustify, vaRightJustify, vaCenter };
 
 class TVsSkin : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TVsSkin(QWidget* form) : QWidget(form) {}
-    void SetComposer(TVsComposer* composer) { m_composer = composer; Changed(); }
-    void SetGraphicName(const QString& name) { m_name = name; Changed(); }
+    void SetComposer(TVsComposer* composer) {
+        m_composer = composer;
+        Changed();
+    }
+    void SetGraphicName(const QString& name) {
+        m_name = name;
+        Changed();
+    }
     TVsComposer* Composer() const { return m_composer; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!m_image.isNull()) {
@@ -32,12 +38,13 @@ protected:
         }
     }
 
-private:
+  private:
     void Changed() {
         m_image = FindGraphic(m_composer, m_name.toStdString());
         if (!m_image.isNull()) {
             setGeometry(0, 0, m_image.width(), m_image.height());
-            if (parentWidget()) parentWidget()->resize(m_image.size());
+            if (parentWidget())
+                parentWidget()->resize(m_image.size());
         }
         update();
     }
@@ -48,26 +55,28 @@ private:
 
 class TVsHotSpot : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TVsHotSpot(TVsSkin* skin) : QWidget(skin) {}
     void SetGraphicName(const QString& name) { m_name = name; }
     void SetClipRect(const TVsClipRect& clip) { m_clip = clip; }
-signals:
+  signals:
     void OnClick();
     void OnMouseDown();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         emit OnMouseDown();
-        if (e->button() == Qt::LeftButton && isEnabled()) m_pressed = true;
+        if (e->button() == Qt::LeftButton && isEnabled())
+            m_pressed = true;
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const bool click = m_pressed && rect().contains(e->position().toPoint());
         m_pressed = false;
-        if (click) emit OnClick();
+        if (click)
+            emit OnClick();
     }
 
-private:
+  private:
     QString m_name;
     TVsClipRect m_clip;
     bool m_pressed = false;
@@ -75,7 +84,7 @@ private:
 
 class TVsSlider : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TVsSlider(TVsSkin* skin) : QWidget(skin) {}
     void SetGraphicName(const QString& name) { m_name = name; }
     void SetClipRect(const TVsClipRect& clip) { m_clip = clip; }
@@ -83,22 +92,25 @@ public:
     int MaxValue() const { return m_max; }
     int MinValue() const { return m_min; }
     void SetMaxValue(int v) {
-        if (v == m_max || v <= m_min) return;
+        if (v == m_max || v <= m_min)
+            return;
         m_max = v;
-        if (m_position > m_max) SetPosition(m_max);
+        if (m_position > m_max)
+            SetPosition(m_max);
         update();
     }
     void SetPosition(int v) {
         v = std::clamp(v, m_min, m_max);
-        if (v == m_position) return;
+        if (v == m_position)
+            return;
         m_position = v;
         update();
         emit OnChange();
     }
-signals:
+  signals:
     void OnChange();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int l = width() - 8;
@@ -106,7 +118,7 @@ protected:
         p.fillRect(x, 0, 8, height(), isEnabled() ? QColor(90, 110, 100) : QColor(180, 180, 180));
     }
 
-private:
+  private:
     QString m_name;
     TVsClipRect m_clip;
     int m_min = 0, m_max = 100, m_position = 0;
@@ -114,25 +126,31 @@ private:
 
 class TVsLabel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TVsLabel(TVsSkin* skin) : QWidget(skin) {}
     void SetAutoSize(bool on) { m_autoSize = on; }
-    void SetAlignment(TVsAlignment a) { m_alignment = a; update(); }
-    void SetCaption(const QString& text) { m_caption = text; update(); }
+    void SetAlignment(TVsAlignment a) {
+        m_alignment = a;
+        update();
+    }
+    void SetCaption(const QString& text) {
+        m_caption = text;
+        update();
+    }
     QString Caption() const { return m_caption; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
         const int flags = m_alignment == TVsAlignment::vaRightJustify ? Qt::AlignRight
-                          : m_alignment == TVsAlignment::vaCenter    ? Qt::AlignHCenter
-                                                                     : Qt::AlignLeft;
+                          : m_alignment == TVsAlignment::vaCenter     ? Qt::AlignHCenter
+                                                                      : Qt::AlignLeft;
         p.drawText(rect(), flags | Qt::AlignTop, m_caption);
     }
 
-private:
+  private:
     bool m_autoSize = true;
     TVsAlignment m_alignment = TVsAlignment::vaLeftJustify;
     QString m_caption;

@@ -8,7 +8,7 @@ namespace sonari {
 
 class TVision : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TVision(QWidget* parent = nullptr);
 };
 

@@ -126,7 +126,8 @@ void TPlayList::BuildMenu() {
     N3 = list->addAction("物理删除", this, [this] { N3Click(); });
     N6 = list->addAction("清空列表", this, [this] { Clear(); });
     N11 = list->addAction("属性", this, [this] {
-        if (CurrentIndex() != -1) m_launcher.ShowProperties(EntryAt(CurrentIndex()).FullPath());
+        if (CurrentIndex() != -1)
+            m_launcher.ShowProperties(EntryAt(CurrentIndex()).FullPath());
     });
     N4 = list->addAction("打开文件位置", this, [this] {
         if (CurrentIndex() != -1) {
@@ -136,9 +137,13 @@ void TPlayList::BuildMenu() {
     N5 = list->addAction("文件信息", this, [this] { m_host.ShowTagEditor(); });
 }
 
-int TPlayList::Count() const { return m_model.Count(); }
+int TPlayList::Count() const {
+    return m_model.Count();
+}
 
-PlaylistEntry TPlayList::EntryAt(int index) const { return m_model.EntryAt(index); }
+PlaylistEntry TPlayList::EntryAt(int index) const {
+    return m_model.EntryAt(index);
+}
 
 int TPlayList::CurrentIndex() const {
     const auto rows = lv1->selectionModel()->selectedRows();
@@ -152,11 +157,12 @@ void TPlayList::SetCurrentIndex(int index) {
         return;
     }
     const QModelIndex at = m_model.index(index, 0);
-    selection->setCurrentIndex(
-        at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TPlayList::AddEntry(const std::string& fullPath) { m_model.AddEntry(fullPath); }
+void TPlayList::AddEntry(const std::string& fullPath) {
+    m_model.AddEntry(fullPath);
+}
 
 void TPlayList::AddEntries(const std::vector<std::string>& fullPaths) {
     m_model.AddEntries(fullPaths);
@@ -164,41 +170,52 @@ void TPlayList::AddEntries(const std::vector<std::string>& fullPaths) {
 
 void TPlayList::RemoveSelected() {
     const int index = CurrentIndex();
-    if (index != -1) m_model.RemoveAt(index);
+    if (index != -1)
+        m_model.RemoveAt(index);
 }
 
-void TPlayList::Clear() { m_model.Clear(); }
+void TPlayList::Clear() {
+    m_model.Clear();
+}
 
-int TPlayList::Find(const std::string& fullPath) const { return m_model.IndexOfFullPath(fullPath); }
+int TPlayList::Find(const std::string& fullPath) const {
+    return m_model.IndexOfFullPath(fullPath);
+}
 
 void TPlayList::FocusList() {
-    if (lv1->isVisible() && lv1->isEnabled()) lv1->setFocus(Qt::OtherFocusReason);
+    if (lv1->isVisible() && lv1->isEnabled())
+        lv1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPlayList::MakeSelectedVisible() {
     const int index = CurrentIndex();
-    if (index != -1) lv1->scrollTo(m_model.index(index, 0));
+    if (index != -1)
+        lv1->scrollTo(m_model.index(index, 0));
 }
 
 void TPlayList::lv1DblClick() {
-    if (CurrentIndex() != -1) m_host.btn1Click();
+    if (CurrentIndex() != -1)
+        m_host.btn1Click();
 }
 
 void TPlayList::lv1SelectItem() {
     const bool selected = CurrentIndex() != -1;
-    for (QAction* item : {N1, N2, N3, N4, N5, N11}) item->setEnabled(selected);
+    for (QAction* item : {N1, N2, N3, N4, N5, N11})
+        item->setEnabled(selected);
 }
 
 void TPlayList::lv1Change() {
     // A burst of changes is written once: a running timer is not restarted.
-    if (!Timer1.isActive()) Timer1.start();
+    if (!Timer1.isActive())
+        Timer1.start();
 }
 
 void TPlayList::Timer1Timer() {
     Timer1.stop();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) lines.push_back(EntryAt(i).FullPath());
+    for (int i = 0; i < Count(); ++i)
+        lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
     SavedList(m_savedListPath).Save(lines);
@@ -211,16 +228,19 @@ void TPlayList::VsHotSpot1Click() {
 
 void TPlayList::N3Click() {
     const int index = CurrentIndex();
-    if (index == -1) return;
+    if (index == -1)
+        return;
     if (m_dialogs.ShowMessage(this, "确实要删除此文件吗？", "确认删除", MessageIcon::Information,
                               MessageButtons::YesNo) != MessageResult::Yes) {
         return;
     }
-    if (m_host.IsPlaying()) m_host.btn3Click();
+    if (m_host.IsPlaying())
+        m_host.btn3Click();
     // The selection may have moved while the question was open; delete the
     // entry that is selected now, as the remove below does.
     const int now = CurrentIndex();
-    if (now == -1) return;
+    if (now == -1)
+        return;
     // Only a file is deleted: a line naming a folder must never take the
     // folder with it.
     const std::filesystem::path target(EntryAt(now).FullPath());
@@ -235,25 +255,31 @@ bool TPlayList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lv1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The key goes on to the list afterwards; disabled items ignore it.
-        if (key == Qt::Key_Delete && N2->isEnabled()) N2->trigger();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && N1->isEnabled()) N1->trigger();
+        if (key == Qt::Key_Delete && N2->isEnabled())
+            N2->trigger();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && N1->isEnabled())
+            N1->trigger();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TPlayList::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
 }
 
 void TPlayList::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (!url.isLocalFile()) continue;
-        if (static_cast<int>(paths.size()) >= kMaxDroppedFiles) break;
+        if (!url.isLocalFile())
+            continue;
+        if (static_cast<int>(paths.size()) >= kMaxDroppedFiles)
+            break;
         paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
     }
     event->acceptProposedAction();
-    if (!paths.empty() && onDropFiles) onDropFiles(paths);
+    if (!paths.empty() && onDropFiles)
+        onDropFiles(paths);
 }
 
 }  // namespace sonari

@@ -26,7 +26,7 @@ class TVsSkin;
 
 class TPlayList : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `savedListPath` is where the automatic save writes "plimo.log".
     TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher, std::string savedListPath,
               QWidget* parent = nullptr);
@@ -79,12 +79,12 @@ public:
     QAction* N5 = nullptr;
     QTimer Timer1;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void BuildList();
     void BuildMenu();
 

@@ -7,7 +7,7 @@ class QMenu;
 namespace sonari {
 
 class PlaylistHost {
-public:
+  public:
     virtual ~PlaylistHost() = default;
     virtual void btn1Click() = 0;  // play the selected entry
     virtual void btn3Click() = 0;  // stop

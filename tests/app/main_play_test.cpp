@@ -174,7 +174,8 @@ TEST_F(Player, RandomReplaysAOneEntryList) {
 }
 
 TEST_F(Player, UnplayableEntriesAreRemovedUntilOneStarts) {
-    for (const char* bad : {"/m/a1.mp3", "/m/a2.mp3", "/m/a3.mp3"}) list.AddEntry(bad);
+    for (const char* bad : {"/m/a1.mp3", "/m/a2.mp3", "/m/a3.mp3"})
+        list.AddEntry(bad);
     h.AddPlayable({"/m/b.mp3"});
     const std::size_t balloons = h.tray().Balloons().size();
     PlayRow(0);

@@ -46,12 +46,13 @@ TEST(StartUp, WindowsAndInitialState) {
     WindowHarness h;
     const AppWindows& w = h.app->Windows();
     const std::pair<QWidget*, const char*> captions[] = {
-        {w.MainPlay, "plimo play"}, {w.PlayList, "PlayList"}, {(QWidget*)w.LrcShow, "歌词秀"},
-        {(QWidget*)w.about, "简明介绍"}, {(QWidget*)w.miniplay, "Sonari"},
-        {(QWidget*)w.SerLrc, "网上搜索歌词"}, {(QWidget*)w.EditLrc, "编辑歌词"},
-        {(QWidget*)w.minilrc, "MiniLrc"}, {(QWidget*)w.Vision, "Vision"},
-        {(QWidget*)w.bTag, "tag-id3v1"}};
-    for (const auto& [window, caption] : captions) EXPECT_EQ(window->windowTitle(), caption);
+        {w.MainPlay, "plimo play"},        {w.PlayList, "PlayList"},
+        {(QWidget*)w.LrcShow, "歌词秀"},   {(QWidget*)w.about, "简明介绍"},
+        {(QWidget*)w.miniplay, "Sonari"},  {(QWidget*)w.SerLrc, "网上搜索歌词"},
+        {(QWidget*)w.EditLrc, "编辑歌词"}, {(QWidget*)w.minilrc, "MiniLrc"},
+        {(QWidget*)w.Vision, "Vision"},    {(QWidget*)w.bTag, "tag-id3v1"}};
+    for (const auto& [window, caption] : captions)
+        EXPECT_EQ(window->windowTitle(), caption);
     TMainPlay& m = h.main();
     EXPECT_EQ(m.listname->text(), "暂无文件播放..");
     EXPECT_EQ(m.Label2->Caption(), "00:00");

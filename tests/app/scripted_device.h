@@ -12,13 +12,14 @@
 namespace sonari::test {
 
 class ScriptedDevice final : public MediaDevice {
-public:
+  public:
     void AddFile(const std::string& path, std::int64_t lengthMs) { m_files[path] = lengthMs; }
 
     DeviceStatus Open(const std::string& path) override {
         Close();
         auto it = m_files.find(path);
-        if (it == m_files.end()) return {"The file cannot be played."};
+        if (it == m_files.end())
+            return {"The file cannot be played."};
         m_path = path;
         m_length = it->second;
         m_position = 0;
@@ -34,8 +35,10 @@ public:
     }
     bool IsOpen() const override { return !m_path.empty(); }
     DeviceStatus Play(bool notify) override {
-        if (!IsOpen()) return {"No device open"};
-        if (m_position >= m_length) m_position = 0;
+        if (!IsOpen())
+            return {"No device open"};
+        if (m_position >= m_length)
+            m_position = 0;
         Supersede(notify);
         m_mode = DeviceMode::Playing;
         m_playNotice = notify;
@@ -43,7 +46,8 @@ public:
     }
     DeviceStatus Pause(bool notify) override { return Simple(DeviceMode::Paused, notify); }
     DeviceStatus Resume(bool notify) override {
-        if (m_mode != DeviceMode::Paused) return {"Not paused"};
+        if (m_mode != DeviceMode::Paused)
+            return {"Not paused"};
         Supersede(notify);
         m_mode = DeviceMode::Playing;
         m_playNotice = notify;
@@ -51,7 +55,8 @@ public:
     }
     DeviceStatus Stop(bool notify) override { return Simple(DeviceMode::Stopped, notify); }
     DeviceStatus Seek(std::int64_t ms, bool notify) override {
-        if (!IsOpen() || ms < 0 || ms > m_length) return {"Seek outside the track"};
+        if (!IsOpen() || ms < 0 || ms > m_length)
+            return {"Seek outside the track"};
         m_position = ms;
         return Simple(DeviceMode::Stopped, notify);
     }
@@ -67,16 +72,18 @@ public:
     void FinishTrack() {
         m_position = m_length;
         m_mode = DeviceMode::Stopped;
-        if (m_playNotice) Post(NotifyResult::Successful);
+        if (m_playNotice)
+            Post(NotifyResult::Successful);
         m_playNotice = false;
     }
     void SetPosition(std::int64_t ms) { m_position = ms; }
     const std::string& OpenPath() const { return m_path; }
     int opens = 0;
 
-private:
+  private:
     DeviceStatus Simple(DeviceMode mode, bool notify) {
-        if (!IsOpen()) return {"No device open"};
+        if (!IsOpen())
+            return {"No device open"};
         if (notify) {
             Supersede(true);
             Post(NotifyResult::Successful);
@@ -87,17 +94,21 @@ private:
         return {};
     }
     void Supersede(bool notify) {
-        if (m_playNotice && notify) Post(NotifyResult::Superseded);
-        if (m_playNotice && !notify) Post(NotifyResult::Aborted);
+        if (m_playNotice && notify)
+            Post(NotifyResult::Superseded);
+        if (m_playNotice && !notify)
+            Post(NotifyResult::Aborted);
         m_playNotice = false;
     }
     void Interrupt() {
-        if (m_playNotice) Post(NotifyResult::Aborted);
+        if (m_playNotice)
+            Post(NotifyResult::Aborted);
         m_playNotice = false;
     }
     void Post(NotifyResult result) {
         QTimer::singleShot(0, &m_context, [this, result] {
-            if (m_handler) m_handler(result);
+            if (m_handler)
+                m_handler(result);
         });
     }
 

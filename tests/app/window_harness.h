@@ -58,7 +58,8 @@ struct WindowHarness {
         }
     }
     static void Pump() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
     // The playing track ends and its notice is handled.
     void EndTrack() {

@@ -2,3 +2,7 @@
 sonari_add_test(NAME app_play_rules_test
   SOURCES play_rules_test.cpp
   LIBS sonari_app_core)
+
+sonari_add_test(NAME app_main_play_test
+  SOURCES main_play_test.cpp main_window_test.cpp
+  LIBS sonari_app_ui sonari_platform_fake)
