@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QToolTip>
-#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <exception>
@@ -38,8 +37,6 @@ namespace sonari {
 
 namespace {
 
-// A drop carries at most this many paths; the rest is ignored.
-constexpr int kMaxDroppedFiles = 10000;
 const char* const kDropPlaying = "状态:播放";
 
 int Seconds(std::int64_t ms) {
@@ -69,19 +66,6 @@ class SeekHover : public QObject {
   private:
     TMainPlay& m_main;
 };
-
-// Local files of a drop, as native path bytes.
-std::vector<std::string> DroppedPaths(const QMimeData* data) {
-    std::vector<std::string> paths;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-        if (static_cast<int>(paths.size()) >= kMaxDroppedFiles)
-            break;
-        paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
-    }
-    return paths;
-}
 
 }  // namespace
 
@@ -240,7 +224,7 @@ void TMainPlay::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainPlay::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> paths = DroppedPaths(event->mimeData());
+    const std::vector<std::string> paths = DroppedLocalFiles(*event->mimeData());
     event->acceptProposedAction();
     if (!paths.empty())
         FilesDropped(paths, false);

@@ -1,5 +1,8 @@
 #include "playlist/adders.h"
 
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <optional>
 
 #include "playlist/drop_rule.h"
@@ -71,6 +74,18 @@ std::size_t AddMediaFolder(PlaylistModel& model, Dialogs& dialogs, QWidget* owne
         return 0;
     AddKeepingSelection(model, found.paths, selection);
     return found.paths.size();
+}
+
+std::vector<std::string> DroppedLocalFiles(const QMimeData& data) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile())
+            continue;
+        if (paths.size() >= kMaxDroppedFiles)
+            break;
+        paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return paths;
 }
 
 std::size_t DropFiles(PlaylistModel& model, const std::vector<std::string>& paths,

@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 
+class QMimeData;
 class QWidget;
 
 namespace sonari {
@@ -59,6 +60,12 @@ struct DropHooks {
     // Reports "不支持播放此类文件！" the window's way.
     std::function<void(const QString& text)> report;
 };
+
+// The local files of a drop (text/uri-list) as native path bytes, in the
+// order given; other URLs are left out, and a drop gives at most
+// kMaxDroppedFiles paths.
+inline constexpr std::size_t kMaxDroppedFiles = 10000;
+std::vector<std::string> DroppedLocalFiles(const QMimeData& data);
 
 // Adds and plays each dropped path in order. The first path without one of
 // the extensions ".mp3", ".wma", ".wav", ".mp2" (exactly, lower case) is

@@ -1,6 +1,8 @@
 // The adders on the real model with scripted dialogs and recorded reactions.
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+#include <QUrl>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -121,7 +123,8 @@ TEST_F(AddersTest, FolderAddsMp3OfAnyCaseWithSubfolders) {
 TEST_F(AddersTest, FolderKeepsTheSelectedEntrySelected) {
     model.AddEntry("/m/m.mp3");
     model.AddEntry("/m/z.mp3");
-    for (int i = 0; i < 40; ++i) dir.Write("f/a" + std::to_string(i) + ".mp3", "");
+    for (int i = 0; i < 40; ++i)
+        dir.Write("f/a" + std::to_string(i) + ".mp3", "");
     dialogs.QueueFolder(dir.File("f"));
     int current = 0;  // m.mp3
     const SelectionHooks selection{[&] { return current; }, [&](int i) { current = i; }};
@@ -187,6 +190,18 @@ TEST_F(AddersTest, DroppedFileTheDeviceCannotOpenIsReportedAndStaysListed) {
     EXPECT_EQ(record.played, (std::vector<std::string>{"/d/broken.mp3", "/d/good.mp3"}));
     EXPECT_EQ(record.reports.size(), 1u);
     EXPECT_EQ(Names(model), (std::vector<std::string>{"broken.mp3", "good.mp3"}));
+}
+
+TEST_F(AddersTest, UriListGivesLocalFilesOnlyInOrder) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/d/b.mp3"), QUrl("https://example.org/x.mp3"),
+                  QUrl::fromLocalFile("/d/歌 a.mp3")});
+    EXPECT_EQ(DroppedLocalFiles(data), (std::vector<std::string>{"/d/b.mp3", "/d/歌 a.mp3"}));
+    QList<QUrl> many;
+    for (int i = 0; i < 10005; ++i)
+        many.push_back(QUrl::fromLocalFile("/d/f.mp3"));
+    data.setUrls(many);
+    EXPECT_EQ(DroppedLocalFiles(data).size(), kMaxDroppedFiles);
 }
 
 // --- List file --------------------------------------------------------------
