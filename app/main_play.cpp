@@ -20,12 +20,18 @@
 #include "app/rz_tray.h"
 #include "app/services.h"
 #include "app/standin_media_player.h"
-#include "app/standin_skin.h"
 #include "app/time_text.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
 #include "playlist/play_list.h"
 #include "playlist/saved_list.h"
+#include "resources/app_icon.h"
+#include "resources/window_stores.h"
+#include "skin/vs_composer.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_skin.h"
+#include "skin/vs_slider.h"
 #include "tags/id3v1.h"
 
 namespace sonari {
@@ -86,6 +92,9 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setFont(Font("MS Sans Serif", 11));
     // Designed place; the start-up placement moves it 100 ms later.
     setGeometry(323, 225, kSkinWidth, kSkinHeight);
+    setWindowIcon(AppIcon());
+    m_composer = std::make_unique<TVsComposer>();
+    m_composer->Graphics().LoadFromBytes(StoreBytes(WindowStore::MainPlay));
 
     m_player = std::make_unique<TMediaPlayer>(*m_services.media);
     m_player->OnNotify = [this] { MediaPlayer1Notify(); };
@@ -119,7 +128,7 @@ TMainPlay::~TMainPlay() {
 
 void TMainPlay::BuildControls() {
     mainskin = new TVsSkin(this);
-    mainskin->SetComposer(nullptr);
+    mainskin->SetComposer(m_composer.get());
     mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
     mainskin->SetGraphicName("sela-main.bmp");
     mainskin->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -154,20 +163,21 @@ void TMainPlay::BuildControls() {
         spot->setCursor(Qt::PointingHandCursor);
     }
 
-    connect(btn1, &TVsHotSpot::OnClick, this, [this] { btn1Click(); });
-    connect(btn2, &TVsHotSpot::OnClick, this, [this] { btn2Click(); });
-    connect(btn3, &TVsHotSpot::OnClick, this, [this] { btn3Click(); });
-    connect(btn4, &TVsHotSpot::OnClick, this, [this] { btn4Click(); });
-    connect(btn5, &TVsHotSpot::OnClick, this, [this] { btn5Click(); });
-    connect(op1, &TVsHotSpot::OnClick, this, [this] { N81Click(); });
-    connect(shuffle, &TVsHotSpot::OnClick, this, [this] { N7Click(); });
-    connect(VsHotSpot4, &TVsHotSpot::OnClick, this, [this] { N8Click(); });
-    connect(VsHotSpot7, &TVsHotSpot::OnClick, this, [this] { N70Click(); });
-    connect(VsHotSpot1, &TVsHotSpot::OnClick, this, [this] { VsHotSpot1Click(); });
-    connect(VsHotSpot5, &TVsHotSpot::OnClick, this, [this] { N80Click(); });
-    connect(VsHotSpot2, &TVsHotSpot::OnClick, this, [this] { N5Click(); });
-    connect(VsHotSpot3, &TVsHotSpot::OnClick, this, [this] { btn1Click(); });
-    connect(VsHotSpot3, &TVsHotSpot::OnMouseDown, this, [this] { VsHotSpot3MouseDown(); });
+    btn1->SetOnClick([this] { btn1Click(); });
+    btn2->SetOnClick([this] { btn2Click(); });
+    btn3->SetOnClick([this] { btn3Click(); });
+    btn4->SetOnClick([this] { btn4Click(); });
+    btn5->SetOnClick([this] { btn5Click(); });
+    op1->SetOnClick([this] { N81Click(); });
+    shuffle->SetOnClick([this] { N7Click(); });
+    VsHotSpot4->SetOnClick([this] { N8Click(); });
+    VsHotSpot7->SetOnClick([this] { N70Click(); });
+    VsHotSpot1->SetOnClick([this] { VsHotSpot1Click(); });
+    VsHotSpot5->SetOnClick([this] { N80Click(); });
+    VsHotSpot2->SetOnClick([this] { N5Click(); });
+    VsHotSpot3->SetOnClick([this] { btn1Click(); });
+    // Any button pressed on the menu button opens the menu.
+    VsHotSpot3->installEventFilter(this);
 
     trackbar2 = new TVsSlider(mainskin);
     trackbar2->setGeometry(123, 67, 109, 12);
@@ -771,6 +781,12 @@ void TMainPlay::CloseToTrayClicked() {
     m_closeToTray->Hide();
     m_retiredTray = std::move(m_closeToTray);
     QTimer::singleShot(0, this, [this] { m_retiredTray.reset(); });
+}
+
+bool TMainPlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == VsHotSpot3 && event->type() == QEvent::MouseButtonPress)
+        VsHotSpot3MouseDown();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainPlay::VsHotSpot3MouseDown() {

@@ -27,6 +27,7 @@ struct Services;
 class RzTrayIcon;
 class TMediaPlayer;
 class TrayIcon;
+class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
 class TVsSkin;
@@ -164,6 +165,7 @@ class TMainPlay : public QWidget, public PlaylistHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -188,6 +190,7 @@ class TMainPlay : public QWidget, public PlaylistHost {
     bool m_muted = false;        // N32's state
 
     Services& m_services;
+    std::unique_ptr<TVsComposer> m_composer;  // VsComposer1: this window's bitmaps
     AppWindows& m_windows;
     std::unique_ptr<TMediaPlayer> m_player;
     std::unique_ptr<RzTrayIcon> m_rzTray;

@@ -25,13 +25,15 @@
 #include "app/seek_control.h"
 #include "app/services.h"
 #include "app/standin_media_player.h"
-#include "app/standin_skin.h"
 #include "app/status_display.h"
 #include "app/time_text.h"
 #include "app/volume_control.h"
 #include "playlist/adders.h"
 #include "playlist/play_list.h"
 #include "playlist/playlist_entry.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_slider.h"
 
 namespace sonari {
 
@@ -70,8 +72,8 @@ class SeekHover : public QObject {
 }  // namespace
 
 void TMainPlay::ConnectDisplays() {
-    connect(trackbar1, &TVsSlider::OnChange, this, [this] { TrackBar1Change(); });
-    connect(trackbar2, &TVsSlider::OnChange, this, [this] { TrackBar2Change(); });
+    trackbar1->SetOnChange([this] { TrackBar1Change(); });
+    trackbar2->SetOnChange([this] { TrackBar2Change(); });
     new SeekHover(*this, trackbar1);
     N32->setCheckable(true);
     m_windows.PlayList->onDropFiles = [this](const std::vector<std::string>& paths) {

@@ -3,13 +3,23 @@
 // behaviour is built: created once at start, never shown yet.
 
 #include <QWidget>
+#include <memory>
 
 namespace sonari {
+
+class TVsComposer;
+class TVsSkin;
 
 class Tminilrc : public QWidget {
     Q_OBJECT
   public:
     explicit Tminilrc(QWidget* parent = nullptr);
+    ~Tminilrc() override;
+
+    TVsSkin* VsSkin1 = nullptr;
+
+  private:
+    std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
 };
 
 }  // namespace sonari

@@ -18,10 +18,7 @@ class TMediaPlayer {
                 OnNotify();
         });
     }
-    void Open(const std::string& path) {
-        TakeOn();
-        Check(m_device.Open(path));
-    }
+    void Open(const std::string& path) { Check(m_device.Open(path, TakeOn())); }
     void Play() {
         RequireOpen();
         Check(m_device.Play(TakeUnlessOff()));

@@ -2,15 +2,18 @@
 // The playback device: one audio file open at a time, positions in
 // milliseconds, and completion notices delivered on the UI thread.
 //
-// Notice rules (each play, pause, resume, stop or seek may ask for one):
+// Notice rules (each open, play, pause, resume, stop or seek may ask for one):
 // - a notifying command that completes reports Successful; for play and
 //   resume that is when the track has played to its end (the device is then
 //   stopped with Position() == Length());
 // - a pending notice is reported Superseded when another notifying command
 //   is sent before it completed;
 // - a pending play notice is reported Aborted when stop, pause, seek or close
-//   interrupts it without asking for a notice of its own;
-// - a command that fails reports Failed when it asked for a notice.
+//   interrupts it without asking for a notice of its own (open closes the
+//   file before it, so it counts as such an interruption);
+// - a command that fails reports Failed when it asked for a notice; it
+//   changes nothing, so a pending play notice stays pending.
+// Notices are queued: they never run inside the command that caused them.
 
 #include <cstdint>
 #include <functional>
@@ -40,22 +43,27 @@ struct DeviceStatus {
 };
 
 class MediaDevice {
-public:
+  public:
     using NotifyHandler = std::function<void(NotifyResult)>;
 
     virtual ~MediaDevice() = default;
 
-    // Closes any open file, then opens and probes `path` synchronously.
-    virtual DeviceStatus Open(const std::string& path) = 0;
+    // Closes any open file, then opens and probes `path` synchronously; the
+    // device is then Stopped at 0. A file that cannot be played (missing,
+    // a folder, empty, not audio, unsupported) fails here with a sentence
+    // for the user.
+    virtual DeviceStatus Open(const std::string& path, bool notify) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
 
     // Commands. `notify` asks for a completion notice through the handler.
     virtual DeviceStatus Play(bool notify) = 0;  // from the current position
     virtual DeviceStatus Pause(bool notify) = 0;
+    // Refused unless paused (or already playing).
     virtual DeviceStatus Resume(bool notify) = 0;
     virtual DeviceStatus Stop(bool notify) = 0;  // stays open, keeps the position
-    // A target outside 0..Length() is refused; the position stays.
+    // Leaves the device stopped at `ms`. A target outside 0..Length() is
+    // refused; the position and the mode stay.
     virtual DeviceStatus Seek(std::int64_t ms, bool notify) = 0;
 
     // Queries; 0 / NotReady when nothing is open.

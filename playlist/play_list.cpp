@@ -13,11 +13,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/standin_skin.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "playlist/playlist_host.h"
 #include "playlist/saved_list.h"
+#include "resources/window_stores.h"
+#include "skin/vs_composer.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_skin.h"
 
 namespace sonari {
 
@@ -52,7 +56,9 @@ TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
     VsSkin1 = new TVsSkin(this);
-    VsSkin1->SetComposer(m_composer);
+    m_composer = std::make_unique<TVsComposer>();
+    m_composer->Graphics().LoadFromBytes(StoreBytes(WindowStore::PlayList));
+    VsSkin1->SetComposer(m_composer.get());
     VsSkin1->SetGraphicName("sela-list.bmp");
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);
 
@@ -62,7 +68,7 @@ void TPlayList::BuildList() {
     VsHotSpot1->SetGraphicName("but_15.bmp");
     VsHotSpot1->SetClipRect(TVsClipRect(41, 5, 28, 12));
     VsHotSpot1->setCursor(Qt::PointingHandCursor);
-    connect(VsHotSpot1, &TVsHotSpot::OnClick, this, [this] { VsHotSpot1Click(); });
+    VsHotSpot1->SetOnClick([this] { VsHotSpot1Click(); });
 
     Label3 = new TVsLabel(VsSkin1);
     Label3->SetAutoSize(false);
@@ -170,8 +176,12 @@ void TPlayList::AddEntries(const std::vector<std::string>& fullPaths) {
 
 void TPlayList::RemoveSelected() {
     const int index = CurrentIndex();
-    if (index != -1)
-        m_model.RemoveAt(index);
+    if (index == -1)
+        return;
+    m_model.RemoveAt(index);
+    // The view moves its current row to a neighbour and would select it;
+    // after a removal nothing is selected.
+    lv1->selectionModel()->clearSelection();
 }
 
 void TPlayList::Clear() {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ class TPlayList : public QWidget {
     Launcher& m_launcher;
     std::string m_savedListPath;
     PlaylistModel m_model;
-    TVsComposer* m_composer = nullptr;
+    std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
 };
 
 }  // namespace sonari

@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 
 #include "app/rz_tray.h"
-#include "app/standin_skin.h"
 #include "platform/codepage.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_slider.h"
 #include "window_harness.h"
 
 namespace sonari {

@@ -4,7 +4,9 @@
 #include <QAction>
 
 #include "app/rz_tray.h"
-#include "app/standin_skin.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_slider.h"
 #include "window_harness.h"
 
 namespace sonari {
@@ -218,9 +220,9 @@ TEST_F(Player, PlayModeItemsAreExclusive) {
     main.N3Click();
     EXPECT_EQ(main.CurrentPlayMode(), PlayMode::RepeatOne);
     EXPECT_FALSE(main.N7->isChecked());
-    main.shuffle->OnClick();
+    main.shuffle->OnClick()();
     EXPECT_EQ(main.CurrentPlayMode(), PlayMode::Random);
-    main.VsHotSpot4->OnClick();
+    main.VsHotSpot4->OnClick()();
     EXPECT_EQ(main.CurrentPlayMode(), PlayMode::RepeatList);
 }
 

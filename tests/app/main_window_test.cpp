@@ -6,8 +6,10 @@
 #include <QMenu>
 
 #include "app/rz_tray.h"
-#include "app/standin_skin.h"
 #include "app/tray_text.h"
+#include "skin/vs_hot_spot.h"
+#include "skin/vs_label.h"
+#include "skin/vs_slider.h"
 #include "support/temp_dir.h"
 #include "window_harness.h"
 

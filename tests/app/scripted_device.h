@@ -15,7 +15,7 @@ class ScriptedDevice final : public MediaDevice {
   public:
     void AddFile(const std::string& path, std::int64_t lengthMs) { m_files[path] = lengthMs; }
 
-    DeviceStatus Open(const std::string& path) override {
+    DeviceStatus Open(const std::string& path, bool /*notify*/) override {
         Close();
         auto it = m_files.find(path);
         if (it == m_files.end())

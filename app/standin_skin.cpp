@@ -1,1 +1,0 @@
-#include "app/standin_skin.h"

@@ -1,0 +1,137 @@
+#include "platform/media/audio_output.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace sonari {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// 1024 frames: 23 ms a callback, fine-grained positions, few wake-ups.
+constexpr int kBufferFrames = 1024;
+
+}  // namespace
+
+AudioOutput::AudioOutput(FillFunction fill, void* user) : m_fill(fill), m_user(user) {}
+
+AudioOutput::~AudioOutput() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
+    }
+    if (m_sdlInit)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_clock.joinable()) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_cv.notify_all();
+        m_clock.join();
+    }
+}
+
+void AudioOutput::SdlFill(void* self, std::uint8_t* stream, int len) {
+    const auto* output = static_cast<const AudioOutput*>(self);
+    output->m_fill(output->m_user, reinterpret_cast<std::int16_t*>(stream),
+                   len / static_cast<int>(kChannels * sizeof(std::int16_t)));
+}
+
+void AudioOutput::OpenOnce() {
+    if (m_opened)
+        return;
+    m_opened = true;
+    const char* why = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+    } else {
+        m_sdlInit = true;
+        SDL_AudioSpec want{};
+        want.freq = kRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kChannels;
+        want.samples = kBufferFrames;
+        want.callback = SdlFill;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        // No changes allowed: SDL converts to what the device takes.
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (m_device != 0) {
+            m_bufferFrames = have.samples;
+            return;
+        }
+        why = SDL_GetError();
+    }
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) {
+        std::fprintf(stderr, "sonari: no sound output (%s); playing silently\n",
+                     why && *why ? why : "no audio device");
+    }
+    m_bufferFrames = kBufferFrames;
+    m_clock = std::thread([this] { ClockLoop(); });
+}
+
+void AudioOutput::Start() {
+    OpenOnce();
+    if (m_device != 0) {
+        SDL_PauseAudioDevice(m_device, 0);
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_running = true;
+    }
+    m_cv.notify_all();
+}
+
+void AudioOutput::Stop() {
+    if (!m_opened)
+        return;
+    if (m_device != 0) {
+        SDL_PauseAudioDevice(m_device, 1);  // returns once the callback is out
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    m_running = false;
+}
+
+void AudioOutput::Lock() {
+    if (m_device != 0) {
+        SDL_LockAudioDevice(m_device);
+    } else {
+        m_mutex.lock();
+    }
+}
+
+void AudioOutput::Unlock() {
+    if (m_device != 0) {
+        SDL_UnlockAudioDevice(m_device);
+    } else {
+        m_mutex.unlock();
+    }
+}
+
+void AudioOutput::ClockLoop() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(m_bufferFrames) / kRate));
+    std::vector<std::int16_t> scratch(static_cast<std::size_t>(m_bufferFrames) * kChannels);
+    std::unique_lock lock(m_mutex);
+    auto next = Clock::now();
+    while (!m_quit) {
+        if (!m_running) {
+            m_cv.wait(lock, [this] { return m_quit || m_running; });
+            next = Clock::now();
+            continue;
+        }
+        m_fill(m_user, scratch.data(), m_bufferFrames);
+        next += period;
+        m_cv.wait_until(lock, next, [this] { return m_quit || !m_running; });
+    }
+}
+
+}  // namespace sonari

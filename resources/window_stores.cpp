@@ -1,0 +1,36 @@
+#include "resources/window_stores.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace sonari {
+namespace {
+
+const char* ResourceOf(WindowStore which) {
+    switch (which) {
+        case WindowStore::MainPlay:
+            return ":/sonari/mainplay.store";
+        case WindowStore::PlayList:
+            return ":/sonari/playlist.store";
+        case WindowStore::LrcShow:
+            return ":/sonari/lrcshow.store";
+        case WindowStore::minilrc:
+            return ":/sonari/minilrc.store";
+        case WindowStore::miniplay:
+            return ":/sonari/miniplay.store";
+    }
+    throw std::invalid_argument("unknown window store");
+}
+
+}  // namespace
+
+QByteArray StoreBytes(WindowStore which) {
+    const char* path = ResourceOf(which);
+    QFile f(QString::fromLatin1(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(std::string("The artwork ") + path + " is missing.");
+    }
+    return f.readAll();
+}
+
+}  // namespace sonari
