@@ -148,8 +148,10 @@ void TMainPlay::TrackBar1Change() {
 }
 
 void TMainPlay::trackbar1MouseMove(int x) {
-    const QString hint =
-        Text(SeekHoverHint(x, trackbar1->width(), trackbar1->MinValue(), trackbar1->MaxValue()));
+    // The second a click at the pointer would go to: the thumb centred there.
+    const SliderGeometry geometry = trackbar1->Geometry();
+    const int seconds = geometry.PositionForThumbAt(x - geometry.thumb.width() / 2);
+    const QString hint = Text(SeekHoverHint(seconds));
     trackbar1->setToolTip(hint);
     QToolTip::showText(trackbar1->mapToGlobal(QPoint(x, trackbar1->height())), hint, trackbar1);
 }

@@ -1,7 +1,5 @@
 #include "app/status_display.h"
 
-#include <algorithm>
-
 #include "app/time_text.h"
 
 namespace sonari {
@@ -21,15 +19,8 @@ std::string TrayTipFor(std::string_view title) {
     return tip;
 }
 
-std::string SeekHoverHint(int x, int width, int minimum, int maximum) {
-    std::int64_t value = minimum;
-    if (width > 0 && maximum > minimum) {
-        const std::int64_t clamped = std::clamp(x, 0, width);
-        const std::int64_t span = static_cast<std::int64_t>(maximum) - minimum;
-        // One step per second over the bar's width, rounded to the nearest.
-        value += (clamped * span + width / 2) / width;
-    }
-    return "跳至" + MinutesSeconds(value);
+std::string SeekHoverHint(std::int64_t seconds) {
+    return "跳至" + MinutesSeconds(seconds);
 }
 
 std::optional<PlayMenuState> PlayMenuStateFor(DeviceMode mode) {

@@ -20,9 +20,9 @@ std::string TrayTipFor(std::string_view title);
 
 // Whether the tray takes it is ShouldChangeTip (app/tray_text.h).
 
-// Hover hint of the seek bar: "跳至" and the time under the pointer at `x`
-// pixels over a bar `width` pixels wide covering `minimum`..`maximum` s.
-std::string SeekHoverHint(int x, int width, int minimum, int maximum);
+// Hover hint of the seek bar: "跳至" and the time in seconds that a click
+// at the pointer would seek to.
+std::string SeekHoverHint(std::int64_t seconds);
 
 // What Timer1 shows for the device's mode: the caption of N17 and whether
 // N18 is enabled. Nothing for the modes that change nothing.

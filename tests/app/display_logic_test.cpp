@@ -139,18 +139,10 @@ TEST(TrayTip, TitleCrAndMottoAppliedOnlyBelowSixtyFourBytes) {
     EXPECT_TRUE(ShouldChangeTip(QString::fromStdString(TrayTipFor(Repeat("a", 37))), current));
 }
 
-TEST(SeekHoverHint, PointerOverWidthAndRange) {
-    struct Case {
-        int x, width, min, max;
-        const char* hint;
-    } cases[] = {
-        {0, 294, 0, 100, "跳至00:00"},   {294, 294, 0, 100, "跳至01:40"},
-        {147, 294, 0, 100, "跳至00:50"}, {-20, 294, 0, 100, "跳至00:00"},
-        {400, 294, 0, 187, "跳至03:07"}, {294, 294, 0, 6005, "跳至100:05"},
-        {10, 0, 0, 100, "跳至00:00"},    {100, 294, 0, 0, "跳至00:00"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SeekHoverHint(c.x, c.width, c.min, c.max), c.hint) << c.x;
+TEST(SeekHoverHint, JumpToTheTime) {
+    EXPECT_EQ(SeekHoverHint(0), "跳至00:00");
+    EXPECT_EQ(SeekHoverHint(187), "跳至03:07");
+    EXPECT_EQ(SeekHoverHint(6005), "跳至100:05");
 }
 
 TEST(PlayMenuState, CaptionsFollowTheDeviceMode) {

@@ -128,11 +128,15 @@ TEST_F(Displays, DraggingSeeksWhilePlayingAndOnlyMovesTheBarWhilePaused) {
     EXPECT_EQ(h.device->PositionMs(), 30000);
 }
 
-TEST_F(Displays, SeekHintFollowsThePointer) {
-    main.trackbar1MouseMove(main.trackbar1->width() / 2);
-    EXPECT_EQ(main.trackbar1->toolTip(), "跳至00:50");
-    main.trackbar1MouseMove(main.trackbar1->width());
-    EXPECT_EQ(main.trackbar1->toolTip(), "跳至01:40");
+TEST_F(Displays, SeekHintShowsWhereAClickWouldGo) {
+    const struct {
+        int x;
+        const char* hint;
+    } cases[] = {{-5, "跳至00:00"}, {0, "跳至00:00"}, {147, "跳至00:50"}, {294, "跳至01:40"}};
+    for (const auto& c : cases) {
+        main.trackbar1MouseMove(c.x);
+        EXPECT_EQ(main.trackbar1->toolTip(), c.hint) << c.x;
+    }
 }
 
 TEST_F(Displays, ScrollingTitleCycles) {
