@@ -15,11 +15,11 @@
 #include <filesystem>
 
 #include "app/app_windows.h"
+#include "app/media_player.h"
 #include "app/mini_lrc.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
-#include "app/standin_media_player.h"
 #include "app/time_text.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -97,7 +97,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     m_composer->Graphics().LoadFromBytes(StoreBytes(WindowStore::MainPlay));
 
     m_player = std::make_unique<TMediaPlayer>(*m_services.media);
-    m_player->OnNotify = [this] { MediaPlayer1Notify(); };
+    m_player->OnNotify = [this](NotifyResult) { MediaPlayer1Notify(); };
 
     BuildControls();
     BuildMenu();
@@ -197,6 +197,9 @@ void TMainPlay::BuildControls() {
     chk1->setGeometry(242, 65, 39, 16);
     chk1->setFont(Font("MS Sans Serif", 9));
     chk1->setAttribute(Qt::WA_TranslucentBackground);
+    // A small box so the caption fits the 39-pixel control.
+    chk1->setStyleSheet(
+        "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
     chk1->setChecked(false);
 
     // Placeholder of the audio meter: its size, hint and own context menu.
@@ -477,7 +480,8 @@ bool TMainPlay::PlaySelectedOnce() {
         btn2->setEnabled(true);
     } else {
         try {
-            m_player->Open(m_currentFile);
+            m_player->SetFileName(m_currentFile);
+            m_player->Open();
             m_player->Play();
             SetStatus(kPlaying);
             SwitchMeters(true);

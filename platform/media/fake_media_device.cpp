@@ -17,7 +17,8 @@ using device_errors::kOutsideTrack;
 }  // namespace
 
 void FakeMediaDevice::FailOpen(const std::string& path, std::string message) {
-    m_failures[path] = std::move(message);
+    // An empty text would read as success.
+    m_failures[path] = message.empty() ? "The file cannot be opened." : std::move(message);
 }
 
 void FakeMediaDevice::SetLength(const std::string& path, std::int64_t ms) {

@@ -85,7 +85,7 @@ TEST(MediaDevice, PositionFollowsRealTimeAndStopsWithPause) {
     ASSERT_TRUE(d->Play(false).ok());
     clock.start();
     EXPECT_EQ(d->Mode(), DeviceMode::Playing);
-    PumpFor(500);
+    PumpFor(300);
     const auto elapsed = clock.elapsed();
     const std::int64_t position = d->PositionMs();
     EXPECT_GT(position, elapsed - 150);
@@ -94,12 +94,12 @@ TEST(MediaDevice, PositionFollowsRealTimeAndStopsWithPause) {
     ASSERT_TRUE(d->Pause(false).ok());
     EXPECT_EQ(d->Mode(), DeviceMode::Paused);
     const std::int64_t paused = d->PositionMs();
-    PumpFor(150);
+    PumpFor(100);
     EXPECT_EQ(d->PositionMs(), paused);
 
     ASSERT_TRUE(d->Resume(false).ok());
     EXPECT_EQ(d->Mode(), DeviceMode::Playing);
-    PumpFor(200);
+    PumpFor(150);
     EXPECT_GT(d->PositionMs(), paused + 50);
 
     // Stop keeps the file and the position; play goes on from there.
@@ -143,7 +143,7 @@ class EndOfTrack : public ::testing::TestWithParam<const char*> {};
 TEST_P(EndOfTrack, GivesOneSuccessfulNoticeAndStopsAtTheLength) {
     Device d;
     ASSERT_TRUE(d->Open(MediaFixture(GetParam()), false).ok());
-    ASSERT_TRUE(d->Seek(d->LengthMs() - 400, false).ok());
+    ASSERT_TRUE(d->Seek(d->LengthMs() - 200, false).ok());
     ASSERT_TRUE(d->Play(true).ok());
     ASSERT_TRUE(PumpUntil([&] { return !d.notices.empty(); }, 3000));
     PumpFor(100);
@@ -203,7 +203,7 @@ TEST(MediaDevice, AStaleEndOfTrackIsIgnored) {
     ASSERT_TRUE(d->Play(true).ok());
     // Let the track run out without running the event loop, so the end is
     // queued; a seek then makes it stale.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(d->Seek(1000, false).ok());
     PumpFor(100);
     EXPECT_EQ(d.notices, std::vector<NotifyResult>{NotifyResult::Aborted});
@@ -224,7 +224,7 @@ std::vector<std::int16_t> PlayToDisk(const std::string& file, std::uint32_t volu
         EXPECT_EQ(d->Volume(), volume);
         EXPECT_TRUE(d->Open(file, false).ok());
         EXPECT_TRUE(d->Play(false).ok());
-        PumpFor(300);
+        PumpFor(200);
     }
     const std::string bytes = test::ReadAll(out);
     std::vector<std::int16_t> samples(bytes.size() / 2);
