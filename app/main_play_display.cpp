@@ -19,12 +19,12 @@
 #include "app/app_windows.h"
 #include "app/clock_line.h"
 #include "app/main_play.h"
+#include "app/media_player.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/scroll_title.h"
 #include "app/seek_control.h"
 #include "app/services.h"
-#include "app/standin_media_player.h"
 #include "app/status_display.h"
 #include "app/time_text.h"
 #include "app/volume_control.h"
@@ -246,16 +246,24 @@ void TMainPlay::FilesDropped(const std::vector<std::string>& paths, bool onPlayl
             ShowBalloon(QString(), text);
         }
     };
-    DropFiles(list->Model(), paths, hooks);
+    try {
+        DropFiles(list->Model(), paths, hooks);
+    } catch (const std::exception& e) {
+        // Anything but a device error ends the drop, reported like any
+        // unexpected error.
+        m_services.dialogs->ShowMessage(this, Text(e.what()), "Sonari", MessageIcon::Error);
+    }
 }
 
 // Opens and plays a dropped file at once, without reading its tag; the
-// title shows the whole file name. False when the device refuses it.
+// title shows the whole file name. False when the device refuses it; other
+// failures are raised.
 bool TMainPlay::PlayDroppedFile(const std::string& path) {
     m_currentFile = path;
     try {
-        m_player->Open(path);
-    } catch (const std::exception&) {
+        m_player->SetFileName(path);
+        m_player->Open();
+    } catch (const MediaPlayerError&) {
         return false;
     }
     SwitchMeters(true);
@@ -270,7 +278,7 @@ bool TMainPlay::PlayDroppedFile(const std::string& path) {
     SetTrackTitleText(name);
     try {
         m_player->Play();
-    } catch (const std::exception&) {
+    } catch (const MediaPlayerError&) {
         return false;
     }
     // With chk1 checked the lyrics of the file load here once the lyrics
