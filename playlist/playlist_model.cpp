@@ -21,15 +21,16 @@ PlaylistModel::PlaylistModel(const std::string& locale, QObject* parent)
 PlaylistModel::~PlaylistModel() = default;
 
 std::size_t PlaylistModel::UpperBound(const std::string& key) const {
-    auto it = std::upper_bound(m_items.begin(), m_items.end(), key,
-                               [](const std::string& k, const Item& item) { return k < item.key; });
+    auto it =
+        std::upper_bound(m_items.begin(), m_items.end(), key,
+                         [](const std::string& k, const auto& item) { return k < item->key; });
     return static_cast<std::size_t>(it - m_items.begin());
 }
 
 int PlaylistModel::AddEntry(std::string_view fullPath) {
-    Item item{SplitFullPath(fullPath), {}};
-    item.key = m_collation.SortKey(item.entry.Name);
-    const std::size_t at = UpperBound(item.key);
+    auto item = std::make_unique<Item>(Item{SplitFullPath(fullPath), {}});
+    item->key = m_collation.SortKey(item->entry.Name);
+    const std::size_t at = UpperBound(item->key);
     const int row = static_cast<int>(at);
     beginInsertRows({}, row, row);
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
@@ -50,29 +51,29 @@ int PlaylistModel::AddEntries(const std::vector<std::string>& fullPaths, int tra
         return trackRow;
     }
 
-    std::vector<Item> added;
+    std::vector<std::unique_ptr<Item>> added;
     added.reserve(fullPaths.size());
     for (const auto& path : fullPaths) {
-        Item item{SplitFullPath(path), {}};
-        item.key = m_collation.SortKey(item.entry.Name);
+        auto item = std::make_unique<Item>(Item{SplitFullPath(path), {}});
+        item->key = m_collation.SortKey(item->entry.Name);
         added.push_back(std::move(item));
     }
     // Stable, and the merge takes old items first on ties: the same order as
     // inserting each after its equals.
-    auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
+    auto byKey = [](const auto& a, const auto& b) { return a->key < b->key; };
     std::stable_sort(added.begin(), added.end(), byKey);
 
     // The tracked item's new place = its old place + new items merged before
     // it (those whose key is strictly less than its key).
     if (trackRow >= 0 && trackRow < Count()) {
-        const std::string& key = m_items[static_cast<std::size_t>(trackRow)].key;
+        const std::string& key = m_items[static_cast<std::size_t>(trackRow)]->key;
         auto before =
             std::lower_bound(added.begin(), added.end(), key,
-                             [](const Item& a, const std::string& k) { return a.key < k; });
+                             [](const auto& a, const std::string& k) { return a->key < k; });
         trackRow += static_cast<int>(before - added.begin());
     }
 
-    std::vector<Item> merged;
+    std::vector<std::unique_ptr<Item>> merged;
     merged.reserve(m_items.size() + added.size());
     beginResetModel();
     std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),
@@ -102,7 +103,7 @@ void PlaylistModel::Clear() {
 
 int PlaylistModel::IndexOfFullPath(std::string_view fullPath) const {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const PlaylistEntry& e = m_items[i].entry;
+        const PlaylistEntry& e = m_items[i]->entry;
         if (e.Folder.size() + e.Name.size() == fullPath.size() && fullPath.starts_with(e.Folder) &&
             fullPath.substr(e.Folder.size()) == e.Name)
             return static_cast<int>(i);
@@ -113,8 +114,8 @@ int PlaylistModel::IndexOfFullPath(std::string_view fullPath) const {
 std::vector<std::string> PlaylistModel::FullPaths() const {
     std::vector<std::string> paths;
     paths.reserve(m_items.size());
-    for (const Item& item : m_items)
-        paths.push_back(item.entry.FullPath());
+    for (const auto& item : m_items)
+        paths.push_back(item->entry.FullPath());
     return paths;
 }
 

@@ -12,6 +12,7 @@
 // appear replaced; the stored bytes never change). Selection is the view's.
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,9 @@ class PlaylistModel : public QAbstractTableModel {
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // 0 <= i < Count().
-    const PlaylistEntry& EntryAt(int i) const { return m_items[static_cast<std::size_t>(i)].entry; }
+    const PlaylistEntry& EntryAt(int i) const {
+        return m_items[static_cast<std::size_t>(i)]->entry;
+    }
 
     // Splits the path (SplitFullPath), inserts the entry at its sorted place
     // (after entries of equal Name) and returns its position. No existence,
@@ -76,7 +79,8 @@ class PlaylistModel : public QAbstractTableModel {
     std::size_t UpperBound(const std::string& key) const;
 
     Collation m_collation;
-    std::vector<Item> m_items;
+    // Held by pointer so an insertion shifts pointers, not strings.
+    std::vector<std::unique_ptr<Item>> m_items;
 };
 
 }  // namespace sonari

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,21 @@ TEST(FolderScan, LinkBackIntoTheTreeDoesNotLoop) {
     EXPECT_EQ(r.skippedFolders, 2u);
 }
 
+TEST(FolderScan, DepthIsBounded) {
+    test::TempDir dir;
+    std::string deep, shallow;
+    for (int i = 0; i < kMaxScanDepth + 2; ++i) {
+        deep += "d/";
+        if (i == kMaxScanDepth - 1)
+            shallow = deep;
+    }
+    dir.Write(shallow + "last.mp3", "");
+    dir.Write(deep + "too-deep.mp3", "");
+    ScanResult r = ScanFolder(dir.path().string(), ".mp3");
+    EXPECT_EQ(r.paths, Paths{dir.File(shallow + "last.mp3")});
+    EXPECT_EQ(r.skippedFolders, 1u);
+}
+
 TEST(FolderScan, NamesThatAreNotUtf8StayByteExact) {
     test::TempDir dir;
     const std::string name = "\xb8\xe8\xca\xd6\xff.mp3";  // GBK bytes and a stray 0xFF
@@ -82,20 +98,42 @@ TEST(FolderScan, MissingOrUnreadableFolderGivesNothing) {
     }
 }
 
+// Root reads every folder whatever its permission bits, so as root the
+// checks run in a child that has given up root for "nobody".
 TEST(FolderScan, UnreadableFolderWithoutPermission) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: permission bits do not stop root from reading a folder";
     test::TempDir dir;
     dir.Write("locked/a.mp3", "");
     dir.Write("open/b.mp3", "");
     ASSERT_EQ(::chmod(dir.File("locked").c_str(), 0), 0);
-    ScanResult locked = ScanFolder(dir.File("locked"), ".mp3");
-    EXPECT_FALSE(locked.folderReadable);
-    EXPECT_TRUE(locked.paths.empty());
-    ScanResult root = ScanFolder(dir.path().string(), ".mp3");
-    EXPECT_TRUE(root.folderReadable);
-    EXPECT_EQ(root.paths, Paths{dir.File("open/b.mp3")});
-    EXPECT_EQ(root.skippedFolders, 1u);
+    auto check = [&] {
+        ScanResult locked = ScanFolder(dir.File("locked"), ".mp3");
+        ScanResult root = ScanFolder(dir.path().string(), ".mp3");
+        return !locked.folderReadable && locked.paths.empty() && root.folderReadable &&
+               root.paths == Paths{dir.File("open/b.mp3")} && root.skippedFolders == 1;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    // Let "nobody" reach the tree: the temporary folder and its open parts.
+    for (const char* p : {"", "open"})
+        ASSERT_EQ(::chmod((dir.path() / p).c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.File("open/b.mp3").c_str(), 0644), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        if (::access(dir.path().c_str(), R_OK | X_OK) != 0)
+            ::_exit(3);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "running as root and cannot drop to nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DropRule, Table) {

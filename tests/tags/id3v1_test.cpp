@@ -15,14 +15,14 @@ using test::ReadAll;
 using test::TempDir;
 
 // A trailer from its slots; unset bytes are zero.
-struct TrailerSpec {
+struct TrailerSlots {
     std::string magic = "TAG";
     std::string title{}, artist{}, album{}, year{}, comment{};
     int mark = -1, track = -1;  // bytes 125 and 126 when set
     unsigned char genre = 255;
 };
 
-std::string MakeTrailer(const TrailerSpec& s) {
+std::string MakeTrailer(const TrailerSlots& s) {
     std::string t(kTrailerSize, '\0');
     t.replace(0, s.magic.size(), s.magic);
     t.replace(3, s.title.size(), s.title);
@@ -42,7 +42,7 @@ const std::string kAudio(1000, '\x55');
 
 struct ReadCase {
     const char* name;
-    TrailerSpec trailer;
+    TrailerSlots trailer;
     bool hasTag;
     int version;
     std::string title, comment;
