@@ -362,6 +362,7 @@ void TMainPlay::WindowsCreated() {
             [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
     list->addAction(N32);
     list->addAction(N80);
+    ConnectDisplays();
 }
 
 void TMainPlay::FormCreate() {
@@ -827,17 +828,7 @@ void TMainPlay::ShowBalloon(const QString& title, const QString& text) {
 
 // ---- filled by later windows and displays ------------------------------------
 
-void TMainPlay::N81Click() {}
-void TMainPlay::N9Click() {}
-void TMainPlay::N35Click() {}
-void TMainPlay::N30Click() {}
-void TMainPlay::N31Click() {}
-void TMainPlay::N32Click() {}
 void TMainPlay::N80Click() {}
-void TMainPlay::Timer1Timer() {}
-void TMainPlay::Timer2Timer() {}
-void TMainPlay::Timer3Timer() {}
-void TMainPlay::gdTimer() {}
 void TMainPlay::qq1Timer() {}
 void TMainPlay::qq2Timer() {}
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/play_rules.h"
 #include "playlist/playlist_host.h"
@@ -108,6 +109,15 @@ class TMainPlay : public QWidget, public PlaylistHost {
     void qq1Timer();
     void qq2Timer();
 
+    // Position, volume and status displays; adding media
+    // (main_play_display.cpp).
+    void TrackBar1Change();
+    void trackbar1MouseMove(int x);
+    void TrackBar2Change();
+    // Files dropped on the main window or, with `onPlaylist`, on the
+    // playlist window: added and played at once.
+    void FilesDropped(const std::vector<std::string>& paths, bool onPlaylist);
+
     // PlaylistHost.
     bool IsPlaying() const override;
     void PlaylistHidden() override;
@@ -156,6 +166,8 @@ class TMainPlay : public QWidget, public PlaylistHost {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildControls();
@@ -171,6 +183,11 @@ class TMainPlay : public QWidget, public PlaylistHost {
     void CloseToTray();
     void CloseToTrayClicked();
     void RestoreFromTray();
+    // Displays and adders (main_play_display.cpp).
+    void ConnectDisplays();
+    bool PlayDroppedFile(const std::string& path);
+    bool m_programSeek = false;  // a timer is moving the seek bar
+    bool m_muted = false;        // N32's state
 
     Services& m_services;
     std::unique_ptr<TVsComposer> m_composer;  // VsComposer1: this window's bitmaps
