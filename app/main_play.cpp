@@ -712,11 +712,19 @@ void TMainPlay::ShowTagEditor() {
 }
 
 void TMainPlay::VsHotSpot1Click() {
+    // With a tray icon to come back through, minimised windows leave the task
+    // bar as well (they are hidden); without one they stay reachable there.
+    const bool viaTray = m_rzTray && m_rzTray->Icon().IsVisible();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         // The desktop lyrics strip stays on the desktop.
         if (window->isVisible() && window != static_cast<QWidget*>(m_windows.minilrc) &&
             window->isWindow() && !qobject_cast<QMenu*>(window)) {
-            window->showMinimized();
+            if (viaTray) {
+                window->hide();
+                m_trayHidden.emplace_back(window);
+            } else {
+                window->showMinimized();
+            }
         }
     }
 }
@@ -724,9 +732,13 @@ void TMainPlay::VsHotSpot1Click() {
 void TMainPlay::RestoreFromTray() {
     if (mainpop->isVisible())
         return;
-    for (QWidget* window :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_windows.PlayList)}) {
-        if (window->isMinimized())
+    for (const QPointer<QWidget>& window : m_trayHidden) {
+        if (window)
+            window->show();
+    }
+    m_trayHidden.clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isWindow() && window->isMinimized())
             window->showNormal();
     }
     raise();

@@ -4,6 +4,7 @@
 // timers; every other window plays, pauses, stops and steps through it.
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -198,6 +199,8 @@ class TMainPlay : public QWidget, public PlaylistHost {
     std::unique_ptr<QObject> m_shortcutFilter;
     std::unique_ptr<TrayIcon> m_retiredTray;
     bool m_exiting = false;
+    // Windows hidden by a minimise to the tray, shown again on restore.
+    std::vector<QPointer<QWidget>> m_trayHidden;
     RandomSource m_random;
     std::string m_currentFile;
 };

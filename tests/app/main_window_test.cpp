@@ -112,6 +112,29 @@ TEST(CloseToTray, WithoutAnyTrayTheWindowStaysReachable) {
     EXPECT_FALSE(h.main().IsClosedToTray());
 }
 
+TEST(Minimise, LeavesTheTaskBarThroughTheTrayAndComesBackOnDoubleClick) {
+    WindowHarness h;
+    h.main().jzlstTimer();
+    h.main().show();
+    ASSERT_TRUE(h.tray().IsVisible());
+    h.main().VsHotSpot1Click();
+    EXPECT_FALSE(h.main().isVisible());
+    EXPECT_FALSE(h.list().isVisible());
+    h.tray().FireDoubleClick();
+    EXPECT_TRUE(h.main().isVisible());
+    EXPECT_TRUE(h.list().isVisible());
+}
+
+TEST(Minimise, WithoutATrayWindowsStayOnTheTaskBar) {
+    WindowHarness h;
+    h.tray().SetTrayAvailable(false);
+    h.tray().Hide();
+    h.main().jzlstTimer();
+    h.main().show();
+    h.main().VsHotSpot1Click();
+    EXPECT_TRUE(h.main().isMinimized());
+}
+
 TEST(TrayText, BalloonCutsWholeCharactersByCodePageBytes) {
     WindowHarness h;
     const QString wide(40, QChar(0x4E2D));  // 中 x 40 = 80 bytes
