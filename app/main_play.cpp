@@ -561,24 +561,14 @@ void TMainPlay::ApplyStoppedDisplays() {
 }
 
 void TMainPlay::btn4Click() {
-    TPlayList* list = m_windows.PlayList;
-    const int current = list->CurrentIndex();
-    if (current == -1)
-        return;
-    if (!list->IsShowing())
-        N70Click();
-    const DeviceMode mode = m_player->Mode();
-    const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
-    const auto step = PreviousStep(current, list->Count(), active, CurrentPlayMode(), m_random);
-    if (!step)
-        return;
-    list->FocusList();
-    list->SetCurrentIndex(step->index);
-    if (step->play)
-        btn1Click();
+    StepAndPlay(&PreviousStep);
 }
 
 void TMainPlay::btn5Click() {
+    StepAndPlay(&NextStep);
+}
+
+void TMainPlay::StepAndPlay(StepRule rule) {
     TPlayList* list = m_windows.PlayList;
     const int current = list->CurrentIndex();
     if (current == -1)
@@ -587,7 +577,7 @@ void TMainPlay::btn5Click() {
         N70Click();
     const DeviceMode mode = m_player->Mode();
     const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
-    const auto step = NextStep(current, list->Count(), active, CurrentPlayMode(), m_random);
+    const auto step = rule(current, list->Count(), active, CurrentPlayMode(), m_random);
     if (!step)
         return;
     list->FocusList();

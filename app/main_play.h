@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,9 @@ class TMainPlay : public QWidget, public PlaylistHost {
     void CloseToTray();
     void CloseToTrayClicked();
     void RestoreFromTray();
+    // Previous and next differ only in the rule that picks the entry.
+    using StepRule = std::optional<Step> (*)(int, int, bool, PlayMode, RandomSource&);
+    void StepAndPlay(StepRule rule);
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
     bool PlayDroppedFile(const std::string& path);
