@@ -46,6 +46,9 @@ void AudioOutput::OpenOnce() {
         return;
     m_opened = true;
     const char* why = nullptr;
+    // SDL would otherwise take SIGINT and SIGTERM for itself, and the player
+    // would no longer end when the session asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
     } else {

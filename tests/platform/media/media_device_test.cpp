@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -238,6 +239,18 @@ double Peak(const std::vector<std::int16_t>& samples, std::size_t channel) {
         peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
     }
     return peak;
+}
+
+TEST(MediaDevice, PlayingLeavesTheTerminationSignalsToTheProgram) {
+    // The player must still end when the session sends SIGTERM or SIGINT.
+    Device d;
+    ASSERT_TRUE(d->Open(MediaFixture("tone.mp3"), false).ok());
+    ASSERT_TRUE(d->Play(false).ok());
+    for (int sig : {SIGTERM, SIGINT}) {
+        struct sigaction current {};
+        ASSERT_EQ(sigaction(sig, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << sig;
+    }
 }
 
 TEST(MediaDevice, VolumeIsAGainPerChannelOnTheOutput) {
