@@ -41,6 +41,9 @@ namespace {
 constexpr int kSkinWidth = 320;
 constexpr int kSkinHeight = 136;
 const QColor kDisplayColor(149, 166, 160);
+// The classic dark grey of the display texts; Qt's lighter gray vanishes on
+// the grey-green display.
+const QColor kGrey(128, 128, 128);
 const char* const kNoFile = "暂无文件播放..";
 const char* const kPlaying = "状态:播放 ";
 const char* const kPaused = "状态:暂停 ";
@@ -218,14 +221,14 @@ void TMainPlay::BuildControls() {
         text->setPalette(palette);
         return text;
     };
-    gundong = label(129, 28, 179, 14, Font("微软雅黑", 9, true), Qt::gray);
-    Label1 = label(129, 48, 101, 13, Font("微软雅黑", 9, true), Qt::gray);
-    Label2 = label(231, 48, 76, 12, Font("Consolas", 11, true), Qt::gray);
+    gundong = label(129, 28, 179, 14, Font("微软雅黑", 9, true), kGrey);
+    Label1 = label(129, 48, 101, 13, Font("微软雅黑", 9, true), kGrey);
+    Label2 = label(231, 48, 76, 12, Font("Consolas", 11, true), kGrey);
     Label2->SetAlignment(TVsAlignment::vaRightJustify);
     Label2->SetCaption("00:00");
     Label4 = label(210, 18, 30, 10, Font("Consolas", 9), QColor(192, 192, 192));
     Label4->setToolTip("操作系统版本");
-    appname = label(133, 4, 40, 10, Font("Consolas", 9), Qt::gray);
+    appname = label(133, 4, 40, 10, Font("Consolas", 9), kGrey);
     appname->SetCaption("Sonari");
 
     // Never shown: its panels are the status texts other windows read.
@@ -257,8 +260,10 @@ void TMainPlay::BuildMenu() {
     N9 = item(mainpop, "加载文件夹", &TMainPlay::N9Click);
     N35 = item(mainpop, "加载列表", &TMainPlay::N35Click);
     N54 = mainpop->addSeparator();
-    N70 = item(mainpop, "播放列表（隐）", &TMainPlay::N70Click);
+    N70 = item(mainpop, "播放列表（隐）");
     N70->setCheckable(true);
+    // The menu toggles the mark itself before this runs.
+    connect(N70, &QAction::triggered, this, [this] { ShowPlaylistByMark(); });
 
     QMenu* control = mainpop->addMenu("播放控制");
     N16 = control->menuAction();
@@ -683,7 +688,13 @@ void TMainPlay::MediaPlayer1Notify() {
 
 // ---- window life ------------------------------------------------------------
 
+// Run by the list hot spot and by previous and next: the mark toggles here.
 void TMainPlay::N70Click() {
+    N70->setChecked(!N70->isChecked());
+    ShowPlaylistByMark();
+}
+
+void TMainPlay::ShowPlaylistByMark() {
     // The check mark means the playlist window is hidden.
     TPlayList* list = m_windows.PlayList;
     if (N70->isChecked()) {

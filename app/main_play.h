@@ -182,6 +182,7 @@ class TMainPlay : public QWidget, public PlaylistHost {
     bool RecoverFromUnplayable();
     void RepaintMeters();
     void SwitchMeters(bool on);
+    void ShowPlaylistByMark();
     void CloseToTray();
     void CloseToTrayClicked();
     void RestoreFromTray();

@@ -28,6 +28,9 @@ namespace sonari {
 namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 388;
+// The classic dark grey of the window's texts; Qt's lighter gray is faint on
+// the light surface.
+const QColor kGrey(128, 128, 128);
 // A drop carries at most this many paths; the rest is ignored.
 constexpr int kMaxDroppedFiles = 10000;
 }  // namespace
@@ -78,7 +81,7 @@ void TPlayList::BuildList() {
     clockFont.setPixelSize(11);
     Label3->setFont(clockFont);
     QPalette clockPalette = Label3->palette();
-    clockPalette.setColor(QPalette::WindowText, Qt::gray);
+    clockPalette.setColor(QPalette::WindowText, kGrey);
     Label3->setPalette(clockPalette);
 
     lv1 = new QTreeView(VsSkin1);
@@ -97,7 +100,7 @@ void TPlayList::BuildList() {
     QPalette palette = lv1->palette();
     palette.setColor(QPalette::Base, QColor(238, 238, 238));
     palette.setColor(QPalette::Window, QColor(238, 238, 238));
-    palette.setColor(QPalette::Text, Qt::gray);
+    palette.setColor(QPalette::Text, kGrey);
     lv1->setPalette(palette);
     lv1->setModel(&m_model);
     lv1->header()->setStretchLastSection(false);

@@ -175,5 +175,27 @@ TEST(Menu, ShowHidePlaylistAndTheMenuButton) {
     EXPECT_FALSE(h.main().ballhint1->isChecked());
 }
 
+// The hot spot and the stepping commands run N70Click, which toggles the
+// mark itself (the menu item is toggled by the menu).
+TEST(Menu, ListHotSpotAndNextToggleThePlaylist) {
+    WindowHarness h;
+    h.main().jzlstTimer();
+    h.main().VsHotSpot7->OnClick()();
+    EXPECT_TRUE(h.main().N70->isChecked());
+    EXPECT_FALSE(h.list().isVisible());
+    h.main().VsHotSpot7->OnClick()();
+    EXPECT_FALSE(h.main().N70->isChecked());
+    EXPECT_TRUE(h.list().isVisible());
+
+    h.list().AddEntry("/m/a.mp3");
+    h.list().AddEntry("/m/b.mp3");
+    h.list().SetCurrentIndex(0);
+    h.list().VsHotSpot1Click();  // the playlist's own close
+    h.main().btn5Click();        // next brings the hidden list back
+    EXPECT_FALSE(h.main().N70->isChecked());
+    EXPECT_TRUE(h.list().isVisible());
+    EXPECT_EQ(h.list().CurrentIndex(), 1);
+}
+
 }  // namespace
 }  // namespace sonari
