@@ -471,9 +471,9 @@ bool TMainPlay::PlaySelectedOnce() {
 
     TID3v1 tag;
     tag.ReadTagFrom(m_currentFile);  // no tag: the fields stay empty
-    TagTitle = QString::fromStdString(Cp936ToUtf8(tag.Title()));
-    TagArtist = QString::fromStdString(Cp936ToUtf8(tag.Artist()));
-    TagAlbum = QString::fromStdString(Cp936ToUtf8(tag.Album()));
+    TagTitle = QString::fromStdString(DecodeCp936OrUtf8(tag.Title()));
+    TagArtist = QString::fromStdString(DecodeCp936OrUtf8(tag.Artist()));
+    TagAlbum = QString::fromStdString(DecodeCp936OrUtf8(tag.Album()));
 
     bool played = true;
     if (m_player->Mode() == DeviceMode::Paused) {

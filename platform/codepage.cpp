@@ -182,4 +182,8 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string DecodeCp936OrUtf8(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp936ToUtf8(bytes);
+}
+
 }  // namespace sonari

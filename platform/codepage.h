@@ -25,4 +25,9 @@ std::string TruncateCp936(std::string_view bytes, std::size_t max_bytes);
 // True when `bytes` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 
+// Text of a legacy 8-bit field (ID3v1 tags): UTF-8 when the bytes are
+// well-formed UTF-8 (Linux taggers often write it there), code page 936
+// otherwise. Pure ASCII reads the same either way.
+std::string DecodeCp936OrUtf8(std::string_view bytes);
+
 }  // namespace sonari

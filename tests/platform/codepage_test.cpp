@@ -105,6 +105,21 @@ TEST(Cp936, ValidatesUtf8) {
     }
 }
 
+TEST(Cp936, LegacyFieldsReadAsUtf8OnlyWhenWellFormed) {
+    const std::string moon = "\xE6\x9C\x88\xE5\x85\x89";  // 月光 in UTF-8
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"Song", "Song"},
+        {moon, moon},                // a UTF-8 tag stays as it is
+        {"\xD4\xC2\xB9\xE2", moon},  // 月光 in GBK
+        {"\xD4\xC2\xB9\xE2 and more", moon + " and more"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeCp936OrUtf8(c.bytes), c.text) << c.bytes;
+}
+
 TEST(Cp936, ConvertsOnSeveralThreadsAtOnce) {
     std::vector<std::thread> threads;
     std::vector<int> ok(4, 0);
