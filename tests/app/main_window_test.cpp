@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QTreeView>
 
 #include "app/rz_tray.h"
 #include "app/tray_text.h"
@@ -158,6 +163,35 @@ TEST(TrayText, TipChangesOnlyToShorterDifferentTexts) {
     EXPECT_EQ(tray.Tip(), QString(63, 'x'));
     tray.SetTip(QString(32, QChar(0x4E2D)));  // 64 bytes in code page 936
     EXPECT_EQ(tray.Tip(), QString(63, 'x'));
+}
+
+// Sends an arrow key to the list as the window system would: to the focus
+// widget of the active window.
+void PressInList(WindowHarness& h, int key) {
+    h.list().activateWindow();
+    QApplication::setActiveWindow(&h.list());
+    h.list().lv1->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(h.list().lv1, &press);
+}
+
+TEST(Keys, ArrowsInAnyWindowReachTheMainWindowUnlessAModalDialogIsOpen) {
+    WindowHarness h;
+    h.main().jzlstTimer();
+    ASSERT_EQ(h.main().trackbar2->Position(), 100);
+    PressInList(h, Qt::Key_Up);
+    EXPECT_EQ(h.main().trackbar2->Position(), 160);
+    PressInList(h, Qt::Key_Down);
+    EXPECT_EQ(h.main().trackbar2->Position(), 100);
+
+    QDialog modal;
+    modal.setModal(true);
+    QTimer::singleShot(0, &modal, [&] {
+        PressInList(h, Qt::Key_Up);
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_EQ(h.main().trackbar2->Position(), 100);
 }
 
 TEST(Menu, ShowHidePlaylistAndTheMenuButton) {
