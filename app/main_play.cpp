@@ -394,6 +394,8 @@ void TMainPlay::jzlstTimer() {
         list->AddEntries(saved.lines);
     if (saved.status != ListReadStatus::Missing)
         btn1->setEnabled(true);
+    // Give back what loading the artwork and the list needed only for a moment.
+    TrimWorkingSet();
 }
 
 // ---- status texts ---------------------------------------------------------

@@ -9,6 +9,21 @@
 
 namespace sonari {
 
+namespace {
+
+// True when our encoder turns `image` back into exactly `file`.
+bool ReEncodes(const QImage& image, int bitsPerPixel, const QByteArray& file) {
+    if (bitsPerPixel != 24 && bitsPerPixel != 32)
+        return false;
+    try {
+        return EncodeBmp(image, bitsPerPixel) == file;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 TVsGraphic::TVsGraphic(std::string name, const QImage& bitmap, int bitsPerPixel)
     : m_name(std::move(name)) {
     if (!bitmap.isNull()) {
@@ -62,8 +77,17 @@ void TVsGraphic::SetBmpFile(QByteArray file) {
     DecodedBmp decoded = DecodeBmp(std::string_view(file.constData(), std::size_t(file.size())));
     m_bitmap = decoded.image.convertToFormat(QImage::Format_RGB32);
     m_bitsPerPixel = decoded.bitsPerPixel;
-    m_bmpFile = std::move(file);
+    // Keep the file only where encoding the picture again would not give the
+    // same bytes (a BMP from another encoder); our own stores are rebuilt on
+    // write, which saves a second copy of every picture in memory.
+    m_bmpFile = ReEncodes(m_bitmap, m_bitsPerPixel, file) ? QByteArray() : std::move(file);
     Changed();
+}
+
+QByteArray TVsGraphic::BmpFile() const {
+    if (m_bmpFile.isEmpty() && !m_bitmap.isNull())
+        return EncodeBmp(m_bitmap, m_bitsPerPixel);
+    return m_bmpFile;
 }
 
 bool SameGraphicName(std::string_view a, std::string_view b) {

@@ -43,14 +43,16 @@ class TVsGraphic : public TVsPersistent {
     // Takes a whole BMP file; throws std::runtime_error when it cannot be read.
     void SetBmpFile(QByteArray file);
 
-    // The BMP file written for this entry (empty for an empty entry).
-    const QByteArray& BmpFile() const { return m_bmpFile; }
+    // The BMP file written for this entry (empty for an empty entry): the
+    // file as loaded, or the picture encoded again where that gives the same
+    // bytes.
+    QByteArray BmpFile() const;
     int BitsPerPixel() const { return m_bitsPerPixel; }
 
   private:
     std::string m_name;
     QImage m_bitmap;
-    QByteArray m_bmpFile;
+    QByteArray m_bmpFile;  // empty when encoding m_bitmap reproduces it
     int m_bitsPerPixel = 0;
 };
 
