@@ -1,5 +1,7 @@
 #include "platform/media/audio_source.h"
 
+#include "platform/media/format_sniff.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -66,15 +68,30 @@ std::string AudioSource::Open(const std::string& path) {
     if (fs::file_size(path, ec) == 0 && !ec)
         return "The file " + name + " is empty.";
 
+    // A file whose first bytes name its format goes straight to that
+    // demuxer; should that fail, FFmpeg's own probe has the last word.
+    const std::string sniffed = SniffDemuxer(path);
+    if (const AVInputFormat* demuxer =
+            sniffed.empty() ? nullptr : av_find_input_format(sniffed.c_str())) {
+        if (OpenStream(path, demuxer).empty())
+            return {};
+        Close();
+    }
+    return OpenStream(path, nullptr);
+}
+
+std::string AudioSource::OpenStream(const std::string& path, const AVInputFormat* demuxer) {
+    const std::string name = Quoted(m_name);
     const std::string unsupported =
         "The file " + name + " is not an audio file of a supported format.";
-    const int rc = avformat_open_input(&m_format, path.c_str(), nullptr, nullptr);
+    const int rc = avformat_open_input(&m_format, path.c_str(), demuxer, nullptr);
     if (rc == AVERROR(EACCES) || rc == AVERROR(EISDIR) || rc == AVERROR(EIO)) {
         return "The file " + name + " cannot be read: " + std::strerror(AVUNERROR(rc)) + ".";
     }
     if (rc < 0)
         return unsupported;
-    if (m_format->probe_score < kMinProbeScore ||
+    // A demuxer chosen from the file's own header needs no probe score.
+    if ((!demuxer && m_format->probe_score < kMinProbeScore) ||
         avformat_find_stream_info(m_format, nullptr) < 0) {
         Close();
         return unsupported;

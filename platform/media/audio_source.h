@@ -9,6 +9,7 @@
 #include <vector>
 
 struct AVFormatContext;
+struct AVInputFormat;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
@@ -44,6 +45,9 @@ class AudioSource {
     bool Decode(std::vector<std::int16_t>& out);
 
   private:
+    // Opens with `demuxer` (FFmpeg probes when it is null) and reads up to the
+    // first audio; an error text or empty.
+    std::string OpenStream(const std::string& path, const AVInputFormat* demuxer);
     // Decodes packets until the decoder hands out a frame; false at the end.
     bool NextFrame();
     // Resamples m_frame (skipping its first `skip` input samples) into `out`.
