@@ -55,9 +55,12 @@ DeviceStatus FakeMediaDevice::Open(const std::string& path, bool notify) {
     m_path.clear();
     m_lengthMs = 0;
     m_positionMs = 0;
+    ++m_openCount;
     if (auto failure = m_failures.find(path); failure != m_failures.end()) {
         return Refuse(Command::Open, notify, failure->second);
     }
+    if (m_onlyKnown && m_lengths.find(path) == m_lengths.end())
+        return Refuse(Command::Open, notify, "The file cannot be played.");
     m_open = true;
     m_path = path;
     m_mode = DeviceMode::Stopped;

@@ -26,6 +26,11 @@ class FakeMediaDevice final : public MediaDevice {
     void FailOpen(const std::string& path, std::string message);
     // Length of `path` when opened (default kDefaultLengthMs).
     void SetLength(const std::string& path, std::int64_t ms);
+    // From now on only files given a length open; any other path fails as
+    // an unplayable file would.
+    void OpenOnlyKnownFiles(bool on) { m_onlyKnown = on; }
+    // Open calls so far, refused ones included.
+    int OpenCount() const { return m_openCount; }
     // Moves the position of the open file (clamped to 0..length).
     void SetPosition(std::int64_t ms);
     // The playing track reaches its end: position = length, stopped, and a
@@ -70,6 +75,8 @@ class FakeMediaDevice final : public MediaDevice {
     std::int64_t m_lengthMs = 0;
     std::int64_t m_positionMs = 0;
     std::uint32_t m_volume = 0xFFFFFFFFu;
+    bool m_onlyKnown = false;
+    int m_openCount = 0;
 };
 
 }  // namespace sonari

@@ -5,4 +5,4 @@ sonari_add_test(NAME app_display_logic_test
 
 sonari_add_test(NAME app_display_window_test
   SOURCES display_window_test.cpp
-  LIBS sonari_app_ui sonari_platform_fake)
+  LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)

@@ -23,7 +23,7 @@ struct Displays : ::testing::Test {
     TPlayList& list = h.list();
 
     void Play(const char* path, std::int64_t lengthMs = 187000) {
-        h.device->AddFile(path, lengthMs);
+        h.device->SetLength(path, lengthMs);
         list.AddEntry(path);
         list.SetCurrentIndex(list.Model().IndexOfFullPath(path));
         main.btn1Click();
@@ -220,8 +220,8 @@ TEST_F(Displays, FolderScanAddsAndKeepsTheSelection) {
 }
 
 TEST_F(Displays, DropOnThePlaylistStopsAtTheFirstRefusedFile) {
-    h.device->AddFile("/d/a.mp3", 60000);
-    h.device->AddFile("/d/c.mp3", 60000);
+    h.device->SetLength("/d/a.mp3", 60000);
+    h.device->SetLength("/d/c.mp3", 60000);
     list.onDropFiles({"/d/a.mp3", "/d/b.txt", "/d/c.mp3"});
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(h.device->OpenPath(), "/d/a.mp3");
@@ -242,7 +242,7 @@ TEST_F(Displays, DropOnThePlaylistStopsAtTheFirstRefusedFile) {
 }
 
 TEST_F(Displays, DropOnTheMainWindowReportsByBalloon) {
-    h.device->AddFile("/d/song.mp2", 60000);
+    h.device->SetLength("/d/song.mp2", 60000);
     const std::pair<std::vector<std::string>, int> drops[] = {
         {{"/d/song.MP3"}, 0},          // refused: case-sensitive
         {{"/d/song.mp2"}, 1},          // accepted although the dialog lacks it

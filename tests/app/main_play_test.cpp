@@ -37,7 +37,7 @@ TEST_F(Player, NothingSelectedPlaysAndStepsNothing) {
     main.btn1Click();
     main.btn4Click();
     main.btn5Click();
-    EXPECT_EQ(h.device->opens, 0);
+    EXPECT_EQ(h.device->OpenCount(), 0);
     EXPECT_EQ(list.CurrentIndex(), -1);
 }
 
@@ -46,7 +46,7 @@ TEST_F(Player, NextOnTheLastEntryStoppedPausedAndPlaying) {
     list.SetCurrentIndex(2);
     main.btn5Click();  // nothing open yet
     EXPECT_EQ(list.CurrentIndex(), 2);
-    EXPECT_EQ(h.device->opens, 0);
+    EXPECT_EQ(h.device->OpenCount(), 0);
 
     PlayRow(2);
     main.btn2Click();
@@ -70,14 +70,14 @@ TEST_F(Player, NextWhilePausedMovesTheSelectionAndPlayResumesThePausedTrack) {
     PlayRow(0);
     main.btn2Click();
     EXPECT_EQ(main.Label1->Caption(), "状态:暂停 ");
-    const int opens = h.device->opens;
+    const int opens = h.device->OpenCount();
     main.btn5Click();
     EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(Mode(), DeviceMode::Paused);
     main.btn1Click();
     EXPECT_EQ(Mode(), DeviceMode::Playing);
     EXPECT_EQ(h.device->OpenPath(), kA);
-    EXPECT_EQ(h.device->opens, opens);
+    EXPECT_EQ(h.device->OpenCount(), opens);
     EXPECT_EQ(main.CurrentFile(), kB);
     EXPECT_EQ(main.Label1->Caption(), "状态:播放 ");
 }
@@ -168,9 +168,9 @@ TEST_F(Player, RandomNeverPicksTheLastEntry) {
 TEST_F(Player, RandomReplaysAOneEntryList) {
     h.AddPlayable({kA});
     PlayRow(0);
-    const int opens = h.device->opens;
+    const int opens = h.device->OpenCount();
     h.EndTrack();
-    EXPECT_EQ(h.device->opens, opens + 1);
+    EXPECT_EQ(h.device->OpenCount(), opens + 1);
     EXPECT_EQ(h.device->OpenPath(), kA);
     EXPECT_EQ(Mode(), DeviceMode::Playing);
 }

@@ -38,7 +38,7 @@ TEST(StartUp, PlacesBothWindowsAndLoadsTheSavedList) {
     EXPECT_EQ(h.list().EntryAt(1).FullPath(), "/m/a.mp3");
     EXPECT_EQ(h.list().CurrentIndex(), -1);
     EXPECT_TRUE(h.main().btn1->isEnabled());
-    EXPECT_EQ(h.device->opens, 0);
+    EXPECT_EQ(h.device->OpenCount(), 0);
 }
 
 TEST(StartUp, WithoutASavedListNothingIsLoaded) {

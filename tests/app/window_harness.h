@@ -13,15 +13,16 @@
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_tray_icon.h"
+#include "platform/media/fake_media_device.h"
 #include "playlist/play_list.h"
-#include "scripted_device.h"
 #include "support/temp_dir.h"
 
 namespace sonari::test {
 
 struct WindowHarness {
     WindowHarness() {
-        auto deviceOwned = std::make_unique<ScriptedDevice>();
+        auto deviceOwned = std::make_unique<FakeMediaDevice>();
+        deviceOwned->OpenOnlyKnownFiles(true);
         device = deviceOwned.get();
         services.media = std::move(deviceOwned);
         auto dialogsOwned = std::make_unique<FakeDialogs>();
@@ -53,7 +54,7 @@ struct WindowHarness {
     // Adds playable files of `ms` each (by full path) to the list.
     void AddPlayable(std::initializer_list<const char*> paths, std::int64_t ms = 60000) {
         for (const char* path : paths) {
-            device->AddFile(path, ms);
+            device->SetLength(path, ms);
             list().AddEntry(path);
         }
     }
@@ -69,7 +70,7 @@ struct WindowHarness {
 
     TempDir dir;
     Services services;
-    ScriptedDevice* device = nullptr;
+    FakeMediaDevice* device = nullptr;
     FakeDialogs* dialogs = nullptr;
     FakeLauncher* launcher = nullptr;
     FakeScreen* screen = nullptr;
