@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pump.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -16,13 +18,7 @@
 namespace sonari {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done, int maxMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < maxMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using test::PumpUntil;
 
 TEST(Dialogs, FilterTextsKeepTheLabelAndCarryThePatterns) {
     struct Case {
@@ -65,9 +61,9 @@ TEST(Dialogs, OpenFilesFilterMatchesRegardlessOfCase) {
         return names;
     };
     const std::set<QString> mp3 = {"x.mp3", "y.MP3", "z.Mp3"};
-    EXPECT_TRUE(WaitUntil([&] { return listed() == mp3; })) << listed().size();
+    EXPECT_TRUE(PumpUntil([&] { return listed() == mp3; })) << listed().size();
     dialog->selectNameFilter("WMA文件(*.wma)");
-    EXPECT_TRUE(WaitUntil([&] { return listed() == std::set<QString>{"w.wma"}; }));
+    EXPECT_TRUE(PumpUntil([&] { return listed() == std::set<QString>{"w.wma"}; }));
 }
 
 TEST(Dialogs, MessageBoxShowsItsTextAndReturnsTheAnswer) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pump.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,13 +18,7 @@
 namespace sonari {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done, int maxMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < maxMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using test::PumpUntil;
 
 QWidget* Popup() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -61,7 +57,7 @@ TEST(TrayIcon, BalloonFallsBackToAPopupThatGoesAfterItsTime) {
     EXPECT_EQ(labels[0]->text(), "正在播放");
     EXPECT_TRUE(labels[0]->font().bold());
     EXPECT_EQ(labels[1]->text(), "歌手 - 歌曲");
-    EXPECT_TRUE(WaitUntil([] { return !PopupShown(); }));
+    EXPECT_TRUE(PumpUntil([] { return !PopupShown(); }));
 }
 
 TEST(TrayIcon, PopupClosesOnClickAndCutsLongTexts) {

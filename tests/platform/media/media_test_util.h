@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the media device tests: fixture paths, pumping the event loop
-// for queued notices, and scoped environment variables.
+// Helpers of the media device tests: fixture paths and scoped environment
+// variables (pumping the event loop: support/pump.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,28 +11,13 @@
 #include <string>
 #include <thread>
 
+#include "support/pump.h"
+
 namespace sonari::test {
 
 inline std::string MediaFixture(const std::string& name) {
     const char* dir = std::getenv("SONARI_MEDIA_FIXTURES");
     return std::string(dir ? dir : "fixtures/media") + "/" + name;
-}
-
-// Runs the event loop until `done` holds or `timeoutMs` passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-inline void PumpFor(int ms) {
-    PumpUntil([] { return false; }, ms);
 }
 
 class ScopedEnv {
