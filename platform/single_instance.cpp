@@ -33,13 +33,13 @@ SingleInstance::SingleInstance(const std::string& name, const std::string& folde
         file += "-" + std::to_string(getuid());
     file += ".lock";
 
-    m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd < 0) {
+    m_fd = UniqueFd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!m_fd.valid()) {
         m_error = file + ": " + std::strerror(errno);
         m_result = Result::Failed;
         return;
     }
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
         m_result = Result::Acquired;
         return;
     }
@@ -49,15 +49,11 @@ SingleInstance::SingleInstance(const std::string& name, const std::string& folde
         m_error = file + ": " + std::strerror(errno);
         m_result = Result::Failed;
     }
-    ::close(m_fd);
-    m_fd = -1;
+    m_fd = UniqueFd();
 }
 
-SingleInstance::~SingleInstance() {
-    // Closing the descriptor releases the lock; the file itself stays so
-    // that a racing second start never locks a different inode.
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+// Closing the descriptor releases the lock; the file itself stays so that a
+// racing second start never locks a different inode.
+SingleInstance::~SingleInstance() = default;
 
 }  // namespace sonari

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/unique_fd.h"
+
 namespace sonari {
 
 class SingleInstance {
@@ -22,7 +24,7 @@ class SingleInstance {
     const std::string& error() const { return m_error; }
 
   private:
-    int m_fd = -1;
+    UniqueFd m_fd;
     Result m_result = Result::Failed;
     std::string m_error;
 };

@@ -1,5 +1,7 @@
 #include "playlist/saved_list.h"
 
+#include "platform/unique_fd.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
@@ -41,40 +43,20 @@ class TempFile {
   public:
     TempFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
     ~TempFile() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        m_fd = UniqueFd();
         if (!m_path.empty())
             ::unlink(m_path.c_str());
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
     const std::string& path() const { return m_path; }
-    int Close() {
-        int r = ::close(m_fd);
-        m_fd = -1;
-        return r;
-    }
+    bool Close() { return m_fd.Close(); }
     void Release() { m_path.clear(); }
 
   private:
-    int m_fd;
+    UniqueFd m_fd;
     std::string m_path;
-};
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-  private:
-    int m_fd;
 };
 
 bool MakeFolders(const std::string& folder, int& err) {
@@ -130,8 +112,8 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
 
     // The held rule. The descriptor keeps the flock until the new file has
     // replaced the old one.
-    Descriptor existing(::open(m_path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (existing.fd() < 0) {
+    UniqueFd existing(::open(m_path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (existing.get() < 0) {
         if (errno != ENOENT)
             return {SaveStatus::Held, {}};
         int err = 0;
@@ -139,13 +121,13 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
             return Failure(m_path, "creating its folder", err);
     } else {
         struct stat st {};
-        if (::fstat(existing.fd(), &st) != 0)
+        if (::fstat(existing.get(), &st) != 0)
             return Failure(m_path, "reading its status", errno);
         if (!S_ISREG(st.st_mode))
             return Failure(m_path, "checking it", EISDIR);
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return {SaveStatus::Held, {}};
-        if (::flock(existing.fd(), LOCK_EX | LOCK_NB) != 0) {
+        if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return {SaveStatus::Held, {}};
             return Failure(m_path, "locking it", errno);
@@ -174,16 +156,16 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
     }
     if (::fsync(temp.fd()) != 0)
         return Failure(m_path, "flushing", errno);
-    if (temp.Close() != 0)
+    if (!temp.Close())
         return Failure(m_path, "closing", errno);
     if (::rename(temp.path().c_str(), m_path.c_str()) != 0)
         return Failure(m_path, "replacing the old list", errno);
     temp.Release();
 
     // Make the rename itself durable; the new list is in place either way.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd() >= 0)
-        ::fsync(dir.fd());
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
     return {SaveStatus::Written, {}};
 }
 

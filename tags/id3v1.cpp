@@ -1,5 +1,7 @@
 #include "tags/id3v1.h"
 
+#include "platform/unique_fd.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,27 +69,6 @@ constexpr std::size_t kV11CommentWidth = 28;
 constexpr std::size_t kTrackMarkAt = 125;
 constexpr std::size_t kTrackAt = 126;
 constexpr std::size_t kGenreAt = 127;
-
-// Closes `fd` on every path out of a routine.
-class Fd {
-  public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    bool Close() {
-        int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int m_fd;
-};
 
 // O_NONBLOCK keeps a FIFO given as path from blocking the caller; it changes
 // nothing for regular files.
@@ -166,7 +147,7 @@ bool StartsWithTag(const Id3v1Trailer& t) {
 // file without its old tag the way cut-then-append would.
 bool OverwriteTrailer(const std::string& path, const Id3v1Trailer& buffer) {
     MakeOwnerWritable(path);
-    Fd fd(OpenExisting(path, O_RDWR));
+    UniqueFd fd(OpenExisting(path, O_RDWR));
     if (fd.get() < 0)
         return false;
     off_t size = RegularFileSize(fd.get());
@@ -180,7 +161,7 @@ bool OverwriteTrailer(const std::string& path, const Id3v1Trailer& buffer) {
 }  // namespace
 
 bool ReadTrailer(const std::string& path, Id3v1Trailer& buffer) {
-    Fd fd(OpenExisting(path, O_RDONLY));
+    UniqueFd fd(OpenExisting(path, O_RDONLY));
     if (fd.get() < 0)
         return false;
     off_t size = RegularFileSize(fd.get());
@@ -193,7 +174,7 @@ bool ReadTrailer(const std::string& path, Id3v1Trailer& buffer) {
 
 bool TruncateTrailer(const std::string& path) {
     MakeOwnerWritable(path);
-    Fd fd(OpenExisting(path, O_RDWR));
+    UniqueFd fd(OpenExisting(path, O_RDWR));
     if (fd.get() < 0)
         return false;
     off_t size = RegularFileSize(fd.get());
@@ -206,7 +187,7 @@ bool TruncateTrailer(const std::string& path) {
 
 bool AppendTrailer(const std::string& path, const Id3v1Trailer& buffer) {
     MakeOwnerWritable(path);
-    Fd fd(OpenExisting(path, O_RDWR));
+    UniqueFd fd(OpenExisting(path, O_RDWR));
     if (fd.get() < 0)
         return false;
     off_t size = RegularFileSize(fd.get());
