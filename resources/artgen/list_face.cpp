@@ -8,12 +8,7 @@
 namespace sonari::art {
 
 QImage ListFace(QSize size) {
-    QImage img = NewPicture(size);
-    const QRect all = img.rect();
-    FillVertical(img, all, kSurfaceTop, kSurfaceBottom);
-    Frame(img, all, kOutline, false);
-    HLine(img, 1, all.right() - 1, 1, kHighlight);
-    VLine(img, 1, 1, all.bottom() - 1, kHighlight);
+    QImage img = SurfacePicture(size);
 
     // The list (305 x 350 at 4, 16 in the 320 x 388 face) fills the well
     // with its own background of the surface colour.

@@ -23,12 +23,7 @@ constexpr QRect kClose{291, 7, 15, 13};
 
 // Panel without the buttons: what lies under each button picture.
 QImage PanelBase() {
-    QImage img = NewPicture(kPanelSize);
-    const QRect all = img.rect();
-    FillVertical(img, all, kSurfaceTop, kSurfaceBottom);
-    Frame(img, all, kOutline, false);
-    HLine(img, 1, all.right() - 1, 1, kHighlight);
-    VLine(img, 1, 1, all.bottom() - 1, kHighlight);
+    QImage img = SurfacePicture(kPanelSize);
 
     const QRect well = kMeter.adjusted(-1, -1, 1, 1);
     FillBox(img, well, kWell);

@@ -14,6 +14,16 @@ QImage NewPicture(QSize size, const QColor& fill) {
     return img;
 }
 
+QImage SurfacePicture(QSize size) {
+    QImage img = NewPicture(size);
+    const QRect all = img.rect();
+    FillVertical(img, all, kSurfaceTop, kSurfaceBottom);
+    Frame(img, all, kOutline, false);
+    HLine(img, 1, all.right() - 1, 1, kHighlight);
+    VLine(img, 1, 1, all.bottom() - 1, kHighlight);
+    return img;
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
     auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
     return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};

@@ -31,6 +31,10 @@ inline const QColor kSeeThrough{255, 0, 255};
 // A blank opaque picture of `size` filled with `fill`.
 QImage NewPicture(QSize size, const QColor& fill = kSurface);
 
+// A window surface of `size`: the surface gradient in an outline with a
+// highlight along its top and left inner edges.
+QImage SurfacePicture(QSize size);
+
 // Mixes `a` toward `b`; `t` 0 gives a, 1 gives b.
 QColor Mix(const QColor& a, const QColor& b, double t);
 

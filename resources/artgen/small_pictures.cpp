@@ -42,12 +42,7 @@ QImage SliderThumb() {
 }
 
 QImage SpareFace(QSize size) {
-    QImage img = NewPicture(size);
-    const QRect all = img.rect();
-    FillVertical(img, all, kSurfaceTop, kSurfaceBottom);
-    Frame(img, all, kOutline, false);
-    HLine(img, 1, all.right() - 1, 1, kHighlight);
-    VLine(img, 1, 1, all.bottom() - 1, kHighlight);
+    QImage img = SurfacePicture(size);
     const int w = size.width();
     const int h = size.height();
     const QRect display(8, 18, w - 17, h * 45 / 100);
