@@ -1,22 +1,25 @@
 #include "app/app_windows.h"
 
 #include "app/about.h"
-#include "app/b_tag.h"
-#include "app/edit_lrc.h"
-#include "app/lrc_show.h"
 #include "app/main_play.h"
-#include "app/mini_lrc.h"
 #include "app/mini_play.h"
-#include "app/ser_lrc.h"
 #include "app/services.h"
-#include "app/vision.h"
+#include "app/window_hosts.h"
+#include "lyrics/edit_lrc.h"
+#include "lyrics/lrc_show.h"
+#include "lyrics/mini_lrc.h"
+#include "lyrics/ser_lrc.h"
+#include "meter/vision.h"
 #include "playlist/play_list.h"
+#include "tags/b_tag.h"
 
 namespace sonari {
 
 // Members are destroyed in reverse order of declaration: bTag first, the
 // main window last.
 struct Application::Owned {
+    explicit Owned(AppWindows& windows) : hosts(windows) {}
+    WindowHosts hosts;  // outlives every window
     std::unique_ptr<TMainPlay> MainPlay;
     std::unique_ptr<TPlayList> PlayList;
     std::unique_ptr<TLrcShow> LrcShow;
@@ -29,28 +32,28 @@ struct Application::Owned {
     std::unique_ptr<TbTag> bTag;
 };
 
-Application::Application(Services& services) : m_owned(std::make_unique<Owned>()) {
+Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m_windows)) {
     auto& o = *m_owned;
     o.MainPlay = std::make_unique<TMainPlay>(services, m_windows);
     m_windows.MainPlay = o.MainPlay.get();
-    o.PlayList = std::make_unique<TPlayList>(*o.MainPlay, *services.dialogs, *services.launcher,
+    o.PlayList = std::make_unique<TPlayList>(o.hosts, *services.dialogs, *services.launcher,
                                              services.savedListPath);
     m_windows.PlayList = o.PlayList.get();
-    o.LrcShow = std::make_unique<TLrcShow>();
+    o.LrcShow = std::make_unique<TLrcShow>(o.hosts);
     m_windows.LrcShow = o.LrcShow.get();
     o.about = std::make_unique<Tabout>();
     m_windows.about = o.about.get();
     o.miniplay = std::make_unique<Tminiplay>();
     m_windows.miniplay = o.miniplay.get();
-    o.SerLrc = std::make_unique<TSerLrc>();
+    o.SerLrc = std::make_unique<TSerLrc>(o.hosts);
     m_windows.SerLrc = o.SerLrc.get();
-    o.EditLrc = std::make_unique<TEditLrc>();
+    o.EditLrc = std::make_unique<TEditLrc>(o.hosts);
     m_windows.EditLrc = o.EditLrc.get();
-    o.minilrc = std::make_unique<Tminilrc>();
+    o.minilrc = std::make_unique<Tminilrc>(o.hosts);
     m_windows.minilrc = o.minilrc.get();
-    o.Vision = std::make_unique<TVision>();
+    o.Vision = std::make_unique<TVision>(o.hosts);
     m_windows.Vision = o.Vision.get();
-    o.bTag = std::make_unique<TbTag>();
+    o.bTag = std::make_unique<TbTag>(o.hosts);
     m_windows.bTag = o.bTag.get();
     o.MainPlay->WindowsCreated();
 }

@@ -16,17 +16,18 @@
 
 #include "app/app_windows.h"
 #include "app/media_player.h"
-#include "app/mini_lrc.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
 #include "app/time_text.h"
+#include "lyrics/mini_lrc.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
 #include "playlist/play_list.h"
 #include "playlist/saved_list.h"
 #include "resources/app_icon.h"
 #include "resources/window_stores.h"
+#include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
@@ -96,8 +97,6 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     // Designed place; the start-up placement moves it 100 ms later.
     setGeometry(323, 225, kSkinWidth, kSkinHeight);
     setWindowIcon(AppIcon());
-    m_composer = std::make_unique<TVsComposer>();
-    m_composer->Graphics().LoadFromBytes(StoreBytes(WindowStore::MainPlay));
 
     m_player = std::make_unique<TMediaPlayer>(*m_services.media);
     m_player->OnNotify = [this](NotifyResult) { MediaPlayer1Notify(); };
@@ -130,10 +129,11 @@ TMainPlay::~TMainPlay() {
 }
 
 void TMainPlay::BuildControls() {
-    mainskin = new TVsSkin(this);
-    mainskin->SetComposer(m_composer.get());
+    SkinnedWindowParts skin =
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp");
+    m_composer = std::move(skin.composer);
+    mainskin = skin.skin;
     mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
-    mainskin->SetGraphicName("sela-main.bmp");
     mainskin->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mainskin, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mainpop->popup(mainskin->mapToGlobal(at)); });

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/play_rules.h"
-#include "playlist/playlist_host.h"
 
 class QAction;
 class QCheckBox;
@@ -35,7 +34,7 @@ class TVsLabel;
 class TVsSkin;
 class TVsSlider;
 
-class TMainPlay : public QWidget, public PlaylistHost {
+class TMainPlay : public QWidget {
     Q_OBJECT
   public:
     // `windows` is filled by the caller as the other windows are created;
@@ -60,10 +59,10 @@ class TMainPlay : public QWidget, public PlaylistHost {
     QString LengthText() const;
     void SetLengthText(const QString& text);
 
-    // Transport (PlaylistHost: btn1Click, btn3Click).
-    void btn1Click() override;
+    // Transport.
+    void btn1Click();
     void btn2Click();
-    void btn3Click() override;
+    void btn3Click();
     void btn4Click();
     void btn5Click();
     void N17Click();
@@ -97,8 +96,8 @@ class TMainPlay : public QWidget, public PlaylistHost {
     RzTrayIcon& RzTray() { return *m_rzTray; }
 
     // Commands whose behaviour later issues fill; they do nothing yet.
-    void N81Click() override;
-    void N9Click() override;
+    void N81Click();
+    void N9Click();
     void N35Click();
     void N30Click();
     void N31Click();
@@ -120,11 +119,10 @@ class TMainPlay : public QWidget, public PlaylistHost {
     // playlist window: added and played at once.
     void FilesDropped(const std::vector<std::string>& paths, bool onPlaylist);
 
-    // PlaylistHost.
-    bool IsPlaying() const override;
-    void PlaylistHidden() override;
-    void ShowTagEditor() override;
-    QMenu* MainMenu() override { return mainpop; }
+    // Asked by the other windows through app/window_hosts.h.
+    bool IsPlaying() const;
+    void PlaylistHidden();
+    void ShowTagEditor();
 
     // Controls.
     TVsSkin* mainskin = nullptr;

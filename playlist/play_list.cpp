@@ -18,6 +18,7 @@
 #include "playlist/playlist_host.h"
 #include "playlist/saved_list.h"
 #include "resources/window_stores.h"
+#include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
@@ -58,11 +59,10 @@ TPlayList::TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher,
 TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
-    VsSkin1 = new TVsSkin(this);
-    m_composer = std::make_unique<TVsComposer>();
-    m_composer->Graphics().LoadFromBytes(StoreBytes(WindowStore::PlayList));
-    VsSkin1->SetComposer(m_composer.get());
-    VsSkin1->SetGraphicName("sela-list.bmp");
+    SkinnedWindowParts skin =
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp");
+    m_composer = std::move(skin.composer);
+    VsSkin1 = skin.skin;
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);
 
     // No such bitmap in this window's store: an invisible click area.

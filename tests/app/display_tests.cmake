@@ -1,5 +1,5 @@
 # Tests of the position, volume and status displays.
-sonari_add_test(NAME app_display_logic_test
+sonari_add_test(NAME app_display_logic_test CORE
   SOURCES display_logic_test.cpp
   LIBS sonari_app_core)
 

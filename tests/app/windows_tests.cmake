@@ -1,5 +1,5 @@
 # Tests of the windows and the transport rules.
-sonari_add_test(NAME app_play_rules_test
+sonari_add_test(NAME app_play_rules_test CORE
   SOURCES play_rules_test.cpp
   LIBS sonari_app_core)
 

@@ -6,10 +6,15 @@
 
 namespace sonari {
 
+class MeterHost;
+
 class TVision : public QWidget {
     Q_OBJECT
   public:
-    explicit TVision(QWidget* parent = nullptr);
+    explicit TVision(MeterHost& host, QWidget* parent = nullptr);
+
+  private:
+    MeterHost& m_host;
 };
 
 }  // namespace sonari

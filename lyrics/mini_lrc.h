@@ -1,5 +1,5 @@
 #pragma once
-// TLrcShow: The lyrics window. A hidden shell until its own
+// Tminilrc: The desktop lyrics strip. A hidden shell until its own
 // behaviour is built: created once at start, never shown yet.
 
 #include <QWidget>
@@ -7,18 +7,21 @@
 
 namespace sonari {
 
+class LyricsHost;
+
 class TVsComposer;
 class TVsSkin;
 
-class TLrcShow : public QWidget {
+class Tminilrc : public QWidget {
     Q_OBJECT
   public:
-    explicit TLrcShow(QWidget* parent = nullptr);
-    ~TLrcShow() override;
+    explicit Tminilrc(LyricsHost& host, QWidget* parent = nullptr);
+    ~Tminilrc() override;
 
     TVsSkin* VsSkin1 = nullptr;
 
   private:
+    LyricsHost& m_host;
     std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
 };
 

@@ -6,10 +6,15 @@
 
 namespace sonari {
 
+class LyricsHost;
+
 class TEditLrc : public QWidget {
     Q_OBJECT
   public:
-    explicit TEditLrc(QWidget* parent = nullptr);
+    explicit TEditLrc(LyricsHost& host, QWidget* parent = nullptr);
+
+  private:
+    LyricsHost& m_host;
 };
 
 }  // namespace sonari

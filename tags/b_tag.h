@@ -6,10 +6,15 @@
 
 namespace sonari {
 
+class TagEditorHost;
+
 class TbTag : public QWidget {
     Q_OBJECT
   public:
-    explicit TbTag(QWidget* parent = nullptr);
+    explicit TbTag(TagEditorHost& host, QWidget* parent = nullptr);
+
+  private:
+    TagEditorHost& m_host;
 };
 
 }  // namespace sonari

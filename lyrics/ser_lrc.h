@@ -6,10 +6,15 @@
 
 namespace sonari {
 
+class LyricsHost;
+
 class TSerLrc : public QWidget {
     Q_OBJECT
   public:
-    explicit TSerLrc(QWidget* parent = nullptr);
+    explicit TSerLrc(LyricsHost& host, QWidget* parent = nullptr);
+
+  private:
+    LyricsHost& m_host;
 };
 
 }  // namespace sonari

@@ -1,5 +1,5 @@
 #pragma once
-// Tminilrc: The desktop lyrics strip. A hidden shell until its own
+// TLrcShow: The lyrics window. A hidden shell until its own
 // behaviour is built: created once at start, never shown yet.
 
 #include <QWidget>
@@ -7,18 +7,21 @@
 
 namespace sonari {
 
+class LyricsHost;
+
 class TVsComposer;
 class TVsSkin;
 
-class Tminilrc : public QWidget {
+class TLrcShow : public QWidget {
     Q_OBJECT
   public:
-    explicit Tminilrc(QWidget* parent = nullptr);
-    ~Tminilrc() override;
+    explicit TLrcShow(LyricsHost& host, QWidget* parent = nullptr);
+    ~TLrcShow() override;
 
     TVsSkin* VsSkin1 = nullptr;
 
   private:
+    LyricsHost& m_host;
     std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
 };
 

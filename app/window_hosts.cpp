@@ -1,0 +1,58 @@
+#include "app/window_hosts.h"
+
+#include "app/app_windows.h"
+#include "app/main_play.h"
+#include "playlist/play_list.h"
+#include "tags/b_tag.h"
+
+namespace sonari {
+
+void WindowHosts::btn1Click() {
+    m_windows.MainPlay->btn1Click();
+}
+void WindowHosts::btn3Click() {
+    m_windows.MainPlay->btn3Click();
+}
+void WindowHosts::N81Click() {
+    m_windows.MainPlay->N81Click();
+}
+void WindowHosts::N9Click() {
+    m_windows.MainPlay->N9Click();
+}
+void WindowHosts::PlaylistHidden() {
+    m_windows.MainPlay->PlaylistHidden();
+}
+void WindowHosts::ShowTagEditor() {
+    m_windows.MainPlay->ShowTagEditor();
+}
+QMenu* WindowHosts::MainMenu() {
+    return m_windows.MainPlay->mainpop;
+}
+
+QString WindowHosts::PositionText() const {
+    return m_windows.MainPlay->PositionText();
+}
+QString WindowHosts::TrackTitleText() const {
+    return m_windows.MainPlay->TrackTitleText();
+}
+std::string WindowHosts::CurrentFile() const {
+    return m_windows.MainPlay->CurrentFile();
+}
+QRect WindowHosts::MainWindowGeometry() const {
+    return m_windows.MainPlay->frameGeometry();
+}
+
+std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {
+    const TPlayList* list = m_windows.PlayList;
+    const int index = list->CurrentIndex();
+    if (index < 0)
+        return std::nullopt;
+    const PlaylistEntry entry = list->EntryAt(index);
+    return Entry{entry.FullPath(), entry.Name};
+}
+
+bool WindowHosts::IsPlaying() const {
+    return m_windows.MainPlay->IsPlaying();
+}
+
+}  // namespace sonari

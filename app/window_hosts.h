@@ -1,0 +1,45 @@
+#pragma once
+// The one place where the other windows' host interfaces meet the main
+// window: each call forwards to TMainPlay or to the window that holds the
+// state, so the windows depend only on the small interfaces in their own
+// folders.
+
+#include "lyrics/lyrics_host.h"
+#include "meter/meter_host.h"
+#include "playlist/playlist_host.h"
+#include "tags/tag_editor_host.h"
+
+namespace sonari {
+
+struct AppWindows;
+
+class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost, public MeterHost {
+  public:
+    explicit WindowHosts(AppWindows& windows) : m_windows(windows) {}
+
+    // PlaylistHost.
+    void btn1Click() override;
+    void btn3Click() override;
+    void N81Click() override;
+    void N9Click() override;
+    void PlaylistHidden() override;
+    void ShowTagEditor() override;
+    QMenu* MainMenu() override;
+
+    // LyricsHost.
+    QString PositionText() const override;
+    QString TrackTitleText() const override;
+    std::string CurrentFile() const override;
+    QRect MainWindowGeometry() const override;
+
+    // TagEditorHost.
+    std::optional<Entry> SelectedEntry() const override;
+
+    // PlaylistHost, LyricsHost and MeterHost.
+    bool IsPlaying() const override;
+
+  private:
+    AppWindows& m_windows;
+};
+
+}  // namespace sonari
