@@ -20,6 +20,8 @@
 #include "app/rz_tray.h"
 #include "app/services.h"
 #include "app/time_text.h"
+#include "app/transport.h"
+#include "app/transport_ports.h"
 #include "lyrics/mini_lrc.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -46,14 +48,6 @@ const QColor kDisplayColor(149, 166, 160);
 // the grey-green display.
 const QColor kGrey(128, 128, 128);
 const char* const kNoFile = "暂无文件播放..";
-const char* const kPlaying = "状态:播放 ";
-const char* const kPaused = "状态:暂停 ";
-const char* const kStopped = "状态:停止 ";
-
-QString FileNameOf(const std::string& path) {
-    return QFile::decodeName(
-        QByteArray::fromStdString(std::filesystem::path(path).filename().string()));
-}
 
 QFont Font(const char* family, int pixels, bool bold = false) {
     QFont font(family);
@@ -98,8 +92,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setGeometry(323, 225, kSkinWidth, kSkinHeight);
     setWindowIcon(AppIcon());
 
-    m_player = std::make_unique<TMediaPlayer>(*m_services.media);
-    m_player->OnNotify = [this](NotifyResult) { MediaPlayer1Notify(); };
+    m_transport = std::make_unique<Transport>(*m_services.media);
 
     BuildControls();
     BuildMenu();
@@ -367,6 +360,9 @@ void TMainPlay::WindowsCreated() {
             [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
     list->addAction(N32);
     list->addAction(N80);
+    m_listPort = std::make_unique<PlaylistPort>(*list);
+    m_facePort = std::make_unique<MainFacePort>(*this);
+    m_transport->SetPorts(*m_listPort, *m_facePort);
     ConnectDisplays();
 }
 
@@ -437,12 +433,16 @@ PlayMode TMainPlay::CurrentPlayMode() const {
     return PlayMode::Random;
 }
 
-int TMainPlay::DeviceModeValue() const {
-    return static_cast<int>(m_player->Mode());
+const std::string& TMainPlay::CurrentFile() const {
+    return m_transport->CurrentFile();
+}
+
+TMediaPlayer& TMainPlay::MediaPlayer1() {
+    return m_transport->Player();
 }
 
 bool TMainPlay::IsPlaying() const {
-    return m_player->Mode() == DeviceMode::Playing;
+    return m_transport->IsPlaying();
 }
 
 void TMainPlay::SwitchMeters(bool /*on*/) {
@@ -454,143 +454,19 @@ void TMainPlay::RepaintMeters() {
 }
 
 void TMainPlay::btn1Click() {
-    // A run of unplayable entries is removed one after another until a
-    // playable one starts; a loop rather than the recursion of replaying the
-    // double click, so a long run cannot exhaust the stack.
-    while (!PlaySelectedOnce()) {
-        if (!RecoverFromUnplayable())
-            break;
-    }
+    m_transport->Play();
 }
-
-// Plays the selected entry; false when the device refused it.
-bool TMainPlay::PlaySelectedOnce() {
-    TPlayList* list = m_windows.PlayList;
-    const int index = list->CurrentIndex();
-    if (index == -1)
-        return true;
-    m_currentFile = list->EntryAt(index).FullPath();
-
-    TID3v1 tag;
-    tag.ReadTagFrom(m_currentFile);  // no tag: the fields stay empty
-    TagTitle = QString::fromStdString(DecodeCp936OrUtf8(tag.Title()));
-    TagArtist = QString::fromStdString(DecodeCp936OrUtf8(tag.Artist()));
-    TagAlbum = QString::fromStdString(DecodeCp936OrUtf8(tag.Album()));
-
-    bool played = true;
-    if (m_player->Mode() == DeviceMode::Paused) {
-        // The paused track resumes, also when another row was selected.
-        m_player->Resume();
-        SetStatus(kPlaying);
-        SwitchMeters(true);
-        btn1->setEnabled(false);
-        btn2->setEnabled(true);
-    } else {
-        try {
-            m_player->SetFileName(m_currentFile);
-            m_player->Open();
-            m_player->Play();
-            SetStatus(kPlaying);
-            SwitchMeters(true);
-            m_player->SetNotify(true);
-            btn1->setEnabled(false);
-            btn2->setEnabled(true);
-            btn3->setEnabled(true);
-            for (QTimer* timer : {&Timer1, &Timer2, &gd}) {
-                if (!timer->isActive())
-                    timer->start();
-            }
-            const QString name = FileNameOf(m_currentFile);
-            listname->setText(name);
-            trackbar1->setEnabled(true);
-            SetTrackTitleText(name.chopped(std::min<qsizetype>(4, name.size())));
-            if (ballhint1->isChecked())
-                ShowBalloon(TrackTitleText(), kTrayTip);
-            if (chk1->isChecked()) {
-                // The lyrics load for the song here once the lyrics window exists.
-            }
-            if (list->IsShowing())
-                list->MakeSelectedVisible();
-        } catch (const std::exception&) {
-            played = false;
-        }
-    }
-    TrimWorkingSet();
-    QCoreApplication::processEvents();
-    return played;
-}
-
-// Removes the refused entry and selects the one that moved into its place;
-// false when nothing is left to try.
-bool TMainPlay::RecoverFromUnplayable() {
-    try {
-        TPlayList* list = m_windows.PlayList;
-        const int i = list->CurrentIndex();
-        ShowBalloon(QString(), "not support,removing from playlist");
-        list->RemoveSelected();
-        list->SetCurrentIndex(i);
-        return list->CurrentIndex() != -1;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 void TMainPlay::btn2Click() {
-    if (m_player->Mode() != DeviceMode::Playing)
-        return;
-    m_player->Pause();
-    SetStatus(kPaused);
-    Label2->SetCaption(QString::fromStdString(MinutesSeconds(trackbar1->Position())));
-    SwitchMeters(false);
-    btn1->setEnabled(true);
-    btn2->setEnabled(false);
+    m_transport->Pause();
 }
-
 void TMainPlay::btn3Click() {
-    if (m_player->Mode() != DeviceMode::Playing)
-        return;  // a paused track stays paused
-    ApplyStoppedDisplays();
+    m_transport->Stop();
 }
-
-void TMainPlay::ApplyStoppedDisplays() {
-    SetStatus(kStopped);
-    Label2->SetCaption("00:00");
-    SwitchMeters(false);
-    RepaintMeters();
-    m_player->Stop();
-    trackbar1->SetPosition(0);
-    btn1->setEnabled(true);
-    btn2->setEnabled(false);
-    btn3->setEnabled(false);
-    trackbar1->setEnabled(false);
-    SetTrackTitleText("停止播放");
-    listname->setText(kNoFile);
-}
-
 void TMainPlay::btn4Click() {
-    StepAndPlay(&PreviousStep);
+    m_transport->Previous();
 }
-
 void TMainPlay::btn5Click() {
-    StepAndPlay(&NextStep);
-}
-
-void TMainPlay::StepAndPlay(StepRule rule) {
-    TPlayList* list = m_windows.PlayList;
-    const int current = list->CurrentIndex();
-    if (current == -1)
-        return;
-    if (!list->IsShowing())
-        N70Click();
-    const DeviceMode mode = m_player->Mode();
-    const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
-    const auto step = rule(current, list->Count(), active, CurrentPlayMode(), m_random);
-    if (!step)
-        return;
-    list->FocusList();
-    list->SetCurrentIndex(step->index);
-    if (step->play)
-        btn1Click();
+    m_transport->Next();
 }
 
 void TMainPlay::N17Click() {
@@ -602,24 +478,10 @@ void TMainPlay::N17Click() {
 }
 
 void TMainPlay::N20Click() {
-    if (m_player->Mode() != DeviceMode::Playing)
-        return;
-    try {
-        // A target beyond the end is refused; the track plays on from where it was.
-        m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 + 2000);
-    } catch (const std::exception&) {
-    }
-    m_player->Play();
+    m_transport->Forward();
 }
-
 void TMainPlay::N21Click() {
-    if (m_player->Mode() != DeviceMode::Playing)
-        return;
-    try {
-        m_player->Seek(static_cast<std::int64_t>(trackbar1->Position()) * 1000 - 2000);
-    } catch (const std::exception&) {
-    }
-    m_player->Play();
+    m_transport->Back();
 }
 
 void TMainPlay::N27Click() {
@@ -650,42 +512,7 @@ void TMainPlay::N8Click() {
 }
 
 void TMainPlay::MediaPlayer1Notify() {
-    try {
-        // Only a track that played to its end passes: notices of seeks, stops,
-        // pauses and superseded commands leave the position elsewhere.
-        if (m_player->Position() != m_player->Length())
-            return;
-    } catch (const std::exception&) {
-        return;
-    }
-    TPlayList* list = m_windows.PlayList;
-    const PlayMode mode = CurrentPlayMode();
-    if (mode == PlayMode::Sequential || mode == PlayMode::RepeatList) {
-        const int found = list->Find(m_currentFile);
-        if (found != -1)
-            list->SetCurrentIndex(found);
-    }
-    const EndOfTrack next = ChooseAfterEnd(mode, list->CurrentIndex(), list->Count(), m_random);
-    switch (next.action) {
-        case EndOfTrack::Action::StopAtEnd:
-            m_player->SetNotify(false);
-            RepaintMeters();
-            ApplyStoppedDisplays();
-            break;
-        case EndOfTrack::Action::Replay:
-            m_player->Seek(0);
-            m_player->Play();
-            m_player->SetNotify(next.notifyReplay);
-            break;
-        case EndOfTrack::Action::PlayIndex:
-            if (mode != PlayMode::Random && (isMinimized() || isMaximized()))
-                list->FocusList();
-            list->SetCurrentIndex(next.index);
-            trackbar1->SetPosition(0);
-            RepaintMeters();
-            btn1Click();
-            break;
-    }
+    m_transport->OnNotify();
 }
 
 // ---- window life ------------------------------------------------------------

@@ -27,6 +27,9 @@ struct AppWindows;
 struct Services;
 class RzTrayIcon;
 class TMediaPlayer;
+class Transport;
+class TransportFace;
+class TransportList;
 class TrayIcon;
 class TVsComposer;
 class TVsHotSpot;
@@ -42,14 +45,11 @@ class TMainPlay : public QWidget {
     TMainPlay(Services& services, AppWindows& windows, QWidget* parent = nullptr);
     ~TMainPlay() override;
 
-    // Player state.
+    // Player state; the transport keeps it.
     PlayMode CurrentPlayMode() const;  // the checked item of "播放模式"
-    const std::string& CurrentFile() const { return m_currentFile; }
-    void SetCurrentFile(const std::string& path) { m_currentFile = path; }
-    int DeviceModeValue() const;  // 0 not ready .. 6 open, as the device reports
-    TMediaPlayer& MediaPlayer1() { return *m_player; }
-    RandomSource& Random() { return m_random; }
-    QString TagTitle, TagArtist, TagAlbum;
+    const std::string& CurrentFile() const;
+    TMediaPlayer& MediaPlayer1();
+    Transport& Player() { return *m_transport; }
 
     // The hidden status bar's three texts.
     QString TrackTitleText() const;
@@ -59,7 +59,7 @@ class TMainPlay : public QWidget {
     QString LengthText() const;
     void SetLengthText(const QString& text);
 
-    // Transport.
+    // Transport: each forwards to Player().
     void btn1Click();
     void btn2Click();
     void btn3Click();
@@ -91,6 +91,10 @@ class TMainPlay : public QWidget {
     // Arrow keys from every window; never consumes the key.
     void FormShortCut(int key);
     void ShowBalloon(const QString& title, const QString& text);
+    void SetStatus(const QString& text);  // Label1
+    // Both meters (this window's and the full-screen one) on or off.
+    void SwitchMeters(bool on);
+    void RepaintMeters();
     bool IsClosedToTray() const { return m_closeToTray != nullptr; }
     TrayIcon* CloseToTrayIcon() const { return m_closeToTray.get(); }
     RzTrayIcon& RzTray() { return *m_rzTray; }
@@ -173,30 +177,22 @@ class TMainPlay : public QWidget {
     void BuildControls();
     void BuildMenu();
     void BuildTimers();
-    void SetStatus(const QString& text);
     void SetPlayMode(QAction* item);
-    void ApplyStoppedDisplays();
-    bool PlaySelectedOnce();
-    bool RecoverFromUnplayable();
-    void RepaintMeters();
-    void SwitchMeters(bool on);
     void ShowPlaylistByMark();
     void CloseToTray();
     void CloseToTrayClicked();
     void RestoreFromTray();
-    // Previous and next differ only in the rule that picks the entry.
-    using StepRule = std::optional<Step> (*)(int, int, bool, PlayMode, RandomSource&);
-    void StepAndPlay(StepRule rule);
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
-    bool PlayDroppedFile(const std::string& path);
     bool m_programSeek = false;  // a timer is moving the seek bar
     bool m_muted = false;        // N32's state
 
     Services& m_services;
     std::unique_ptr<TVsComposer> m_composer;  // VsComposer1: this window's bitmaps
     AppWindows& m_windows;
-    std::unique_ptr<TMediaPlayer> m_player;
+    std::unique_ptr<Transport> m_transport;
+    std::unique_ptr<TransportList> m_listPort;
+    std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<RzTrayIcon> m_rzTray;
     std::unique_ptr<TrayIcon> m_closeToTray;
     std::unique_ptr<QObject> m_shortcutFilter;
@@ -204,8 +200,6 @@ class TMainPlay : public QWidget {
     bool m_exiting = false;
     // Windows hidden by a minimise to the tray, shown again on restore.
     std::vector<QPointer<QWidget>> m_trayHidden;
-    RandomSource m_random;
-    std::string m_currentFile;
 };
 
 }  // namespace sonari

@@ -27,6 +27,7 @@
 #include "app/services.h"
 #include "app/status_display.h"
 #include "app/time_text.h"
+#include "app/transport.h"
 #include "app/volume_control.h"
 #include "playlist/adders.h"
 #include "playlist/play_list.h"
@@ -38,8 +39,6 @@
 namespace sonari {
 
 namespace {
-
-const char* const kDropPlaying = "状态:播放";
 
 int Seconds(std::int64_t ms) {
     return static_cast<int>(std::clamp<std::int64_t>(ms / 1000, 0, INT_MAX));
@@ -84,12 +83,12 @@ void TMainPlay::ConnectDisplays() {
 // ---- timers ----------------------------------------------------------------
 
 void TMainPlay::Timer1Timer() {
-    const DeviceMode mode = m_player->Mode();
+    const DeviceMode mode = MediaPlayer1().Mode();
     if (mode == DeviceMode::Playing) {
         {
             const QScopedValueRollback<bool> program(m_programSeek, true);
-            trackbar1->SetMaxValue(Seconds(m_player->Length()));
-            trackbar1->SetPosition(Seconds(m_player->Position()));
+            trackbar1->SetMaxValue(Seconds(MediaPlayer1().Length()));
+            trackbar1->SetPosition(Seconds(MediaPlayer1().Position()));
         }
         const QString tip = Text(TrayTipFor(TrackTitleText().toStdString()));
         if (m_rzTray)
@@ -104,14 +103,14 @@ void TMainPlay::Timer1Timer() {
 }
 
 void TMainPlay::Timer2Timer() {
-    if (m_player->Mode() != DeviceMode::Playing)
+    if (MediaPlayer1().Mode() != DeviceMode::Playing)
         return;
     const QScopedValueRollback<bool> program(m_programSeek, true);
     // The bar keeps its maximum for a track under a second; the texts show
     // what the bar has.
-    trackbar1->SetMaxValue(Seconds(m_player->Length()));
+    trackbar1->SetMaxValue(Seconds(MediaPlayer1().Length()));
     SetLengthText(Text(LengthTextOf(trackbar1->MaxValue())));
-    trackbar1->SetPosition(Seconds(m_player->Position()));
+    trackbar1->SetPosition(Seconds(MediaPlayer1().Position()));
     const QString position = Text(MinutesSeconds(trackbar1->Position()));
     SetPositionText(position);
     Label2->SetCaption(position);
@@ -123,8 +122,8 @@ void TMainPlay::Timer3Timer() {
 }
 
 void TMainPlay::gdTimer() {
-    const ScrollTexts texts{LengthText().toStdString(), TagTitle.toStdString(),
-                            TagArtist.toStdString(), TagAlbum.toStdString()};
+    const ScrollTexts texts{LengthText().toStdString(), m_transport->TagTitle(),
+                            m_transport->TagArtist(), m_transport->TagAlbum()};
     gundong->SetCaption(
         Text(ScrollTitleTick(gundong->Caption().toStdString(), ScrollCounter, texts)));
 }
@@ -132,15 +131,16 @@ void TMainPlay::gdTimer() {
 // ---- seek bar ----------------------------------------------------------------
 
 void TMainPlay::TrackBar1Change() {
-    const std::optional<std::int64_t> target = TrackBar1Seek(
-        UserSeek, m_programSeek, trackbar1->Position(), m_player->Position(), m_player->Mode());
+    const std::optional<std::int64_t> target =
+        TrackBar1Seek(UserSeek, m_programSeek, trackbar1->Position(), MediaPlayer1().Position(),
+                      MediaPlayer1().Mode());
     if (!target)
         return;
     // Timer1 must not put the bar back between the seek and the play.
     Timer1.stop();
     try {
-        m_player->Seek(*target);
-        m_player->Play();
+        MediaPlayer1().Seek(*target);
+        MediaPlayer1().Play();
     } catch (const std::exception& e) {
         m_services.dialogs->ShowMessage(this, Text(e.what()), "Sonari", MessageIcon::Error);
     }
@@ -237,7 +237,7 @@ void TMainPlay::dropEvent(QDropEvent* event) {
 void TMainPlay::FilesDropped(const std::vector<std::string>& paths, bool onPlaylist) {
     TPlayList* list = m_windows.PlayList;
     DropHooks hooks;
-    hooks.playNow = [this](const std::string& path) { return PlayDroppedFile(path); };
+    hooks.playNow = [this](const std::string& path) { return m_transport->PlayDropped(path); };
     hooks.report = [this, list, onPlaylist](const QString& text) {
         if (onPlaylist) {
             m_services.dialogs->ShowMessage(list, text, "错误", MessageIcon::Error,
@@ -253,39 +253,6 @@ void TMainPlay::FilesDropped(const std::vector<std::string>& paths, bool onPlayl
         // unexpected error.
         m_services.dialogs->ShowMessage(this, Text(e.what()), "Sonari", MessageIcon::Error);
     }
-}
-
-// Opens and plays a dropped file at once, without reading its tag; the
-// title shows the whole file name. False when the device refuses it; other
-// failures are raised.
-bool TMainPlay::PlayDroppedFile(const std::string& path) {
-    m_currentFile = path;
-    try {
-        m_player->SetFileName(path);
-        m_player->Open();
-    } catch (const MediaPlayerError&) {
-        return false;
-    }
-    SwitchMeters(true);
-    const QString name = QFile::decodeName(QByteArray::fromStdString(SplitFullPath(path).Name));
-    listname->setText(name);
-    trackbar1->setEnabled(true);
-    for (QTimer* timer : {&gd, &Timer1, &Timer2}) {
-        if (!timer->isActive())
-            timer->start();
-    }
-    SetStatus(kDropPlaying);
-    SetTrackTitleText(name);
-    try {
-        m_player->Play();
-    } catch (const MediaPlayerError&) {
-        return false;
-    }
-    // With chk1 checked the lyrics of the file load here once the lyrics
-    // window exists.
-    btn2->setEnabled(true);
-    btn3->setEnabled(true);
-    return true;
 }
 
 }  // namespace sonari

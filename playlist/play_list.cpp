@@ -187,6 +187,18 @@ void TPlayList::RemoveSelected() {
     lv1->selectionModel()->clearSelection();
 }
 
+void TPlayList::RemoveAt(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    const int selected = CurrentIndex();
+    if (selected == index) {
+        RemoveSelected();
+        return;
+    }
+    m_model.RemoveAt(index);
+    SetCurrentIndex(selected == -1 ? -1 : selected > index ? selected - 1 : selected);
+}
+
 void TPlayList::Clear() {
     m_model.Clear();
 }

@@ -43,6 +43,9 @@ class TPlayList : public QWidget {
     void AddEntry(const std::string& fullPath);
     void AddEntries(const std::vector<std::string>& fullPaths);
     void RemoveSelected();
+    // Removes row `index`. Another selected row stays selected; when the
+    // removed row was selected, nothing is.
+    void RemoveAt(int index);
     void Clear();
     // First row whose FullPath equals `fullPath` byte for byte, or -1.
     int Find(const std::string& fullPath) const;
