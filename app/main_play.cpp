@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/about.h"
 #include "app/app_windows.h"
 #include "app/media_player.h"
 #include "app/mini_play.h"
@@ -22,7 +23,12 @@
 #include "app/time_text.h"
 #include "app/transport.h"
 #include "app/transport_ports.h"
+#include "app/tray_presence.h"
+#include "lyrics/edit_lrc.h"
+#include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
+#include "lyrics/ser_lrc.h"
+#include "meter/vision.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
 #include "playlist/play_list.h"
@@ -35,6 +41,7 @@
 #include "skin/vs_label.h"
 #include "skin/vs_skin.h"
 #include "skin/vs_slider.h"
+#include "tags/b_tag.h"
 #include "tags/id3v1.h"
 
 namespace sonari {
@@ -98,16 +105,13 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     BuildMenu();
     BuildTimers();
 
-    m_rzTray = std::make_unique<RzTrayIcon>(m_services.createTrayIcon(), windowIcon());
-    // Without a tray the player keeps running; balloons use the popup.
-    if (!m_rzTray->Created())
-        qWarning("%s", kTrayCreateError);
-    m_rzTray->onDoubleClick = [this] { RestoreFromTray(); };
-    m_rzTray->onRightClick = [this](QPoint at) {
-        raise();
-        activateWindow();
-        mainpop->popup(at);
-    };
+    TrayPresence::Hooks trayHooks;
+    // Asked at each use: the services may be replaced after construction.
+    trayHooks.createIcon = [this] { return m_services.createTrayIcon(); };
+    trayHooks.windows = [this] { return OwnWindows(); };
+    trayHooks.staysOnDesktop = [this] { return static_cast<QWidget*>(m_windows.minilrc); };
+    trayHooks.menu = mainpop;
+    m_tray = std::make_unique<TrayPresence>(*this, std::move(trayHooks));
 
     m_shortcutFilter = std::make_unique<ShortcutFilter>(*this);
     qApp->installEventFilter(m_shortcutFilter.get());
@@ -117,8 +121,6 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
 
 TMainPlay::~TMainPlay() {
     qApp->removeEventFilter(m_shortcutFilter.get());
-    m_closeToTray.reset();
-    m_rzTray.reset();
 }
 
 void TMainPlay::BuildControls() {
@@ -542,41 +544,17 @@ void TMainPlay::ShowTagEditor() {
 }
 
 void TMainPlay::VsHotSpot1Click() {
-    // With a tray icon to come back through, minimised windows leave the task
-    // bar as well (they are hidden); without one they stay reachable there.
-    const bool viaTray = m_rzTray && m_rzTray->Icon().IsVisible();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        // The desktop lyrics strip stays on the desktop.
-        if (window->isVisible() && window != static_cast<QWidget*>(m_windows.minilrc) &&
-            window->isWindow() && !qobject_cast<QMenu*>(window)) {
-            if (viaTray) {
-                window->hide();
-                m_trayHidden.emplace_back(window);
-            } else {
-                window->showMinimized();
-            }
-        }
-    }
+    m_tray->Minimise();
 }
 
-void TMainPlay::RestoreFromTray() {
-    if (mainpop->isVisible())
-        return;
-    for (const QPointer<QWidget>& window : m_trayHidden) {
-        if (window)
-            window->show();
-    }
-    m_trayHidden.clear();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isWindow() && window->isMinimized())
-            window->showNormal();
-    }
-    raise();
-    activateWindow();
+std::vector<QWidget*> TMainPlay::OwnWindows() const {
+    const AppWindows& w = m_windows;
+    return {w.MainPlay, w.PlayList, w.LrcShow, w.about,  w.miniplay,
+            w.SerLrc,   w.EditLrc,  w.minilrc, w.Vision, w.bTag};
 }
 
 void TMainPlay::N4Click() {
-    RestoreFromTray();
+    m_tray->RestoreFromTray();
     m_windows.miniplay->hide();
     const int left = (m_services.screen->Geometry().width - width()) / 2;
     move(left, y());
@@ -587,8 +565,7 @@ void TMainPlay::N4Click() {
 
 void TMainPlay::N5Click() {
     m_exiting = true;
-    m_closeToTray.reset();
-    m_rzTray.reset();
+    m_tray->Release();
     QApplication::quit();
 }
 
@@ -599,34 +576,7 @@ void TMainPlay::closeEvent(QCloseEvent* event) {
     }
     // Closing the main window hides it to the tray; only "退出" ends.
     event->ignore();
-    CloseToTray();
-}
-
-void TMainPlay::CloseToTray() {
-    if (!m_closeToTray) {
-        auto icon = m_services.createTrayIcon();
-        icon->SetIcon(windowIcon());
-        icon->SetTip(kCloseToTrayTip);
-        TrayIcon::Handlers handlers;
-        handlers.leftClick = [this] { CloseToTrayClicked(); };
-        handlers.rightClick = [this](QPoint) { mainpop->popup(QCursor::pos()); };
-        icon->SetHandlers(std::move(handlers));
-        if (!icon->Show() && !(m_rzTray && m_rzTray->Icon().IsVisible())) {
-            // No tray at all: hiding would leave no way back, so minimise.
-            showMinimized();
-            return;
-        }
-        m_closeToTray = std::move(icon);
-    }
-    hide();
-}
-
-void TMainPlay::CloseToTrayClicked() {
-    setVisible(!isVisible());
-    // The icon goes away after its own click handler has returned.
-    m_closeToTray->Hide();
-    m_retiredTray = std::move(m_closeToTray);
-    QTimer::singleShot(0, this, [this] { m_retiredTray.reset(); });
+    m_tray->CloseToTray();
 }
 
 bool TMainPlay::eventFilter(QObject* watched, QEvent* event) {
@@ -664,8 +614,15 @@ void TMainPlay::FormShortCut(int key) {
 }
 
 void TMainPlay::ShowBalloon(const QString& title, const QString& text) {
-    if (m_rzTray)
-        m_rzTray->ShowBalloon(title, text);
+    m_tray->ShowBalloon(title, text);
+}
+
+bool TMainPlay::IsClosedToTray() const {
+    return m_tray->IsClosedToTray();
+}
+
+RzTrayIcon& TMainPlay::RzTray() {
+    return m_tray->RzTray();
 }
 
 // ---- filled by later windows and displays ------------------------------------

@@ -31,6 +31,7 @@ class Transport;
 class TransportFace;
 class TransportList;
 class TrayIcon;
+class TrayPresence;
 class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
@@ -84,6 +85,8 @@ class TMainPlay : public QWidget {
     void jzlstTimer();
     void N70Click();
     void VsHotSpot1Click();
+    // The player's ten windows, in creation order.
+    std::vector<QWidget*> OwnWindows() const;
     void N4Click();
     void N5Click();
     void VsHotSpot3MouseDown();
@@ -95,9 +98,8 @@ class TMainPlay : public QWidget {
     // Both meters (this window's and the full-screen one) on or off.
     void SwitchMeters(bool on);
     void RepaintMeters();
-    bool IsClosedToTray() const { return m_closeToTray != nullptr; }
-    TrayIcon* CloseToTrayIcon() const { return m_closeToTray.get(); }
-    RzTrayIcon& RzTray() { return *m_rzTray; }
+    bool IsClosedToTray() const;
+    RzTrayIcon& RzTray();
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
@@ -179,9 +181,6 @@ class TMainPlay : public QWidget {
     void BuildTimers();
     void SetPlayMode(QAction* item);
     void ShowPlaylistByMark();
-    void CloseToTray();
-    void CloseToTrayClicked();
-    void RestoreFromTray();
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
     bool m_programSeek = false;  // a timer is moving the seek bar
@@ -193,13 +192,9 @@ class TMainPlay : public QWidget {
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
-    std::unique_ptr<RzTrayIcon> m_rzTray;
-    std::unique_ptr<TrayIcon> m_closeToTray;
+    std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<QObject> m_shortcutFilter;
-    std::unique_ptr<TrayIcon> m_retiredTray;
     bool m_exiting = false;
-    // Windows hidden by a minimise to the tray, shown again on restore.
-    std::vector<QPointer<QWidget>> m_trayHidden;
 };
 
 }  // namespace sonari

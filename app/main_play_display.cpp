@@ -28,6 +28,7 @@
 #include "app/status_display.h"
 #include "app/time_text.h"
 #include "app/transport.h"
+#include "app/tray_presence.h"
 #include "app/volume_control.h"
 #include "playlist/adders.h"
 #include "playlist/play_list.h"
@@ -91,8 +92,7 @@ void TMainPlay::Timer1Timer() {
             trackbar1->SetPosition(Seconds(MediaPlayer1().Position()));
         }
         const QString tip = Text(TrayTipFor(TrackTitleText().toStdString()));
-        if (m_rzTray)
-            m_rzTray->SetTip(tip);  // only below 64 bytes
+        m_tray->SetTip(tip);  // only below 64 bytes
         if (m_windows.miniplay)
             m_windows.miniplay->setToolTip(tip);
     }
