@@ -4,6 +4,7 @@
 // Decoding uses GB18030, GBK's superset, so nothing valid is lost.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string Cp936ToUtf8(std::string_view bytes);
 
 // UTF-8 -> GBK bytes. Characters GBK cannot hold become '?'.
 std::string Utf8ToCp936(std::string_view utf8);
+
+// UTF-8 -> GBK bytes when every character has a GBK form; otherwise nothing,
+// and `unencodable` (when given) receives the first character that has none.
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8,
+                                            std::string* unencodable = nullptr);
 
 // Length in bytes of `utf8` once encoded as code page 936.
 std::size_t Cp936Length(std::string_view utf8);

@@ -54,6 +54,15 @@ TEST(Cp936, CharactersGbkCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp936("a\xE4\xB8"), "a?");
 }
 
+TEST(Cp936, ExactEncodingRefusesWhatGbkCannotHold) {
+    EXPECT_EQ(Utf8ToCp936Exact("a中?"), std::optional<std::string>("a\xD6\xD0?"));
+    std::string bad;
+    EXPECT_EQ(Utf8ToCp936Exact("中𠀀ǹ", &bad), std::nullopt);
+    EXPECT_EQ(bad, "𠀀");
+    EXPECT_EQ(Utf8ToCp936Exact("ǹ", &bad), std::nullopt);
+    EXPECT_EQ(bad, "ǹ");
+}
+
 TEST(Cp936, InvalidBytesBecomeReplacementCharacters) {
     const std::string fffd = "\xEF\xBF\xBD";
     EXPECT_EQ(Cp936ToUtf8("a\xFF"
