@@ -16,6 +16,7 @@
 
 #include "app/about.h"
 #include "app/app_windows.h"
+#include "app/lyrics_commands.h"
 #include "app/media_player.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
@@ -100,6 +101,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_transport = std::make_unique<Transport>(*m_services.media);
+    m_lyrics = std::make_unique<LyricsCommands>(*this, m_windows, m_services);
 
     BuildControls();
     BuildMenu();
@@ -198,7 +200,9 @@ void TMainPlay::BuildControls() {
     // A small box so the caption fits the 39-pixel control.
     chk1->setStyleSheet(
         "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
-    chk1->setChecked(false);
+    chk1->setTristate(true);
+    chk1->setCheckState(Qt::Unchecked);
+    connect(chk1, &QCheckBox::stateChanged, this, [this] { chk1Click(); });
 
     // Placeholder of the audio meter: its size, hint and own context menu.
     SkyAudioMeter1 = new QWidget(mainskin);
@@ -313,13 +317,13 @@ void TMainPlay::BuildMenu() {
     N51 = later(commands, "关机");
     N52 = later(commands, "重启");
     N85 = mainpop->addSeparator();
-    N79 = later(mainpop, "桌面歌词");
+    N79 = item(mainpop, "桌面歌词", &TMainPlay::N79Click);
     N79->setCheckable(true);
-    N44 = later(mainpop, "歌词秀");
+    N44 = item(mainpop, "歌词秀", &TMainPlay::N44Click);
     N44->setCheckable(true);
-    N83 = later(mainpop, "加载歌词");
-    N82 = later(mainpop, "搜索歌词");
-    N84 = later(mainpop, "编辑歌词");
+    N83 = item(mainpop, "加载歌词", &TMainPlay::N83Click);
+    N82 = item(mainpop, "搜索歌词", &TMainPlay::N82Click);
+    N84 = item(mainpop, "编辑歌词", &TMainPlay::N84Click);
     N13 = mainpop->addSeparator();
     ballhint1 = item(mainpop, "在屏幕右下角弹出播放提示", &TMainPlay::ballhint1Click);
     ballhint1->setCheckable(true);
@@ -623,6 +627,39 @@ bool TMainPlay::IsClosedToTray() const {
 
 RzTrayIcon& TMainPlay::RzTray() {
     return m_tray->RzTray();
+}
+
+// ---- lyrics -------------------------------------------------------------------
+
+void TMainPlay::chk1Click() {
+    m_lyrics->chk1Click();
+}
+void TMainPlay::N44Click() {
+    m_lyrics->N44Click();
+}
+void TMainPlay::N79Click() {
+    m_lyrics->N79Click();
+}
+void TMainPlay::N83Click() {
+    m_lyrics->N83Click();
+}
+void TMainPlay::N82Click() {
+    m_lyrics->N82Click();
+}
+void TMainPlay::N84Click() {
+    m_lyrics->N84Click();
+}
+void TMainPlay::ReportLyricsError(const QString& text) {
+    m_lyrics->ReportError(text);
+}
+void TMainPlay::LoadLyrics(const std::string& songPath) {
+    m_lyrics->LoadLyrics(songPath);
+}
+Screen& TMainPlay::ScreenService() {
+    return *m_services.screen;
+}
+Dialogs& TMainPlay::UiDialogs() {
+    return *m_services.dialogs;
 }
 
 // ---- filled by later windows and displays ------------------------------------

@@ -26,6 +26,9 @@ namespace sonari {
 struct AppWindows;
 struct Services;
 class RzTrayIcon;
+class Dialogs;
+class LyricsCommands;
+class Screen;
 class TMediaPlayer;
 class Transport;
 class TransportFace;
@@ -125,7 +128,20 @@ class TMainPlay : public QWidget {
     // playlist window: added and played at once.
     void FilesDropped(const std::vector<std::string>& paths, bool onPlaylist);
 
+    // Lyrics commands (lyrics_commands.cpp).
+    void chk1Click();
+    void N44Click();
+    void N79Click();
+    void N83Click();
+    void N82Click();
+    void N84Click();
+    void ReportLyricsError(const QString& text);
+    // The lyrics of a track that starts; unreadable lyrics are reported.
+    void LoadLyrics(const std::string& songPath);
+
     // Asked by the other windows through app/window_hosts.h.
+    Screen& ScreenService();
+    Dialogs& UiDialogs();
     bool IsPlaying() const;
     void PlaylistHidden();
     void ShowTagEditor();
@@ -193,6 +209,7 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<LyricsCommands> m_lyrics;
     std::unique_ptr<QObject> m_shortcutFilter;
     bool m_exiting = false;
 };

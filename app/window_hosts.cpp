@@ -1,5 +1,8 @@
 #include "app/window_hosts.h"
 
+#include <QAction>
+#include <QCheckBox>
+
 #include "app/app_windows.h"
 #include "app/main_play.h"
 #include "playlist/play_list.h"
@@ -40,6 +43,46 @@ std::string WindowHosts::CurrentFile() const {
 }
 QRect WindowHosts::MainWindowGeometry() const {
     return m_windows.MainPlay->frameGeometry();
+}
+
+ScreenRect WindowHosts::ScreenGeometry() const {
+    return m_windows.MainPlay->ScreenService().Geometry();
+}
+ScreenRect WindowHosts::ScreenWorkArea() const {
+    return m_windows.MainPlay->ScreenService().WorkArea();
+}
+Dialogs& WindowHosts::UiDialogs() {
+    return m_windows.MainPlay->UiDialogs();
+}
+TLrcShow& WindowHosts::LrcShow() {
+    return *m_windows.LrcShow;
+}
+Tminilrc& WindowHosts::minilrc() {
+    return *m_windows.minilrc;
+}
+TSerLrc& WindowHosts::SerLrc() {
+    return *m_windows.SerLrc;
+}
+void WindowHosts::N79Click() {
+    m_windows.MainPlay->N79Click();
+}
+void WindowHosts::N83Click() {
+    m_windows.MainPlay->N83Click();
+}
+void WindowHosts::N82Click() {
+    m_windows.MainPlay->N82Click();
+}
+void WindowHosts::N84Click() {
+    m_windows.MainPlay->N84Click();
+}
+void WindowHosts::TickLyricsBox() {
+    m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
+}
+void WindowHosts::UncheckDesktopLyrics() {
+    m_windows.MainPlay->N79->setChecked(false);
+}
+void WindowHosts::ReportError(const QString& text) {
+    m_windows.MainPlay->ReportLyricsError(text);
 }
 
 std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {

@@ -31,6 +31,19 @@ class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost
     QString TrackTitleText() const override;
     std::string CurrentFile() const override;
     QRect MainWindowGeometry() const override;
+    ScreenRect ScreenGeometry() const override;
+    ScreenRect ScreenWorkArea() const override;
+    Dialogs& UiDialogs() override;
+    TLrcShow& LrcShow() override;
+    Tminilrc& minilrc() override;
+    TSerLrc& SerLrc() override;
+    void N79Click() override;
+    void N83Click() override;
+    void N82Click() override;
+    void N84Click() override;
+    void TickLyricsBox() override;
+    void UncheckDesktopLyrics() override;
+    void ReportError(const QString& text) override;
 
     // TagEditorHost.
     std::optional<Entry> SelectedEntry() const override;
