@@ -119,8 +119,8 @@ void TLrcShow::tmr1Timer() {
     if (!m_model)
         return;
     Tminilrc& strip = m_host.minilrc();
-    const SyncAction action = SyncStep(*m_model, m_host.PositionText().toStdString(), isVisible(),
-                                       strip.isVisible());
+    const SyncAction action =
+        SyncStep(*m_model, m_host.PositionText().toStdString(), isVisible(), strip.isVisible());
     if (action.row < 0)
         return;
     if (action.focusList) {

@@ -57,9 +57,9 @@ Tminilrc::Tminilrc(LyricsHost& host, QWidget* parent)
     }
 
     SetWindowMoveHook(this, [this](const QRect& proposed) {
-        const ScreenRect r = SnapToWorkArea(
-            {proposed.left(), proposed.top(), proposed.width(), proposed.height()},
-            m_host.ScreenWorkArea());
+        const ScreenRect r =
+            SnapToWorkArea({proposed.left(), proposed.top(), proposed.width(), proposed.height()},
+                           m_host.ScreenWorkArea());
         return QRect(r.left, r.top, r.width, r.height);
     });
 

@@ -66,9 +66,9 @@ TEST(StripRules, SnapsToTheWorkAreaWithin30Pixels) {
     struct {
         int left, top, snappedLeft, snappedTop;
     } const cases[] = {
-        {29, 500, 0, 500},          // near the left edge
-        {30, 500, 30, 500},         // just out of reach
-        {-20, 1040 - 36 + 29, 0, 1040 - 36},  // off screen left, near the bottom
+        {29, 500, 0, 500},                     // near the left edge
+        {30, 500, 30, 500},                    // just out of reach
+        {-20, 1040 - 36 + 29, 0, 1040 - 36},   // off screen left, near the bottom
         {1920 - 387 - 10, 10, 1920 - 387, 0},  // near the top right corner
     };
     for (const auto& c : cases) {
