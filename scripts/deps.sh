@@ -11,6 +11,8 @@ packages=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   # run
   fonts-wqy-microhei
+  # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
+  clang libclang-rt-14-dev python3
   # tests and looking at the player
   xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
   dbus-daemon playerctl desktop-file-utils
