@@ -33,11 +33,11 @@ FileReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     if (::fstat(fd.get(), &st) != 0)
         return Fail(FileReadStatus::Failed, std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        return Fail(FileReadStatus::Failed, "not a regular file");
+        return Fail(FileReadStatus::Failed, "不是普通文件");
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         FileReadResult r =
             Fail(FileReadStatus::Failed,
-                 "the file is larger than " + std::to_string(maxBytes >> 20) + " MiB");
+                 "文件大于 " + std::to_string(maxBytes >> 20) + " MiB");
         r.tooLarge = true;
         return r;
     }

@@ -18,7 +18,7 @@ enum class FileReadStatus {
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::Failed;
     std::string bytes;
-    std::string reason;  // the system's error text, empty when read
+    std::string reason;  // why, after our words; empty when read
     bool tooLarge = false;
 };
 

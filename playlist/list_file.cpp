@@ -10,7 +10,8 @@ namespace {
 ListReadResult Fail(ListReadStatus status, const std::string& path, const std::string& why) {
     ListReadResult r;
     r.status = status;
-    r.error = "Cannot read the list \"" + path + "\": " + why;
+    // Our words in the interface's language, the system's reason after them.
+    r.error = "无法读取播放列表“" + path + "”：" + why;
     return r;
 }
 
@@ -27,8 +28,7 @@ ListReadResult ReadListFile(const std::string& path) {
     // Counted first: a file of nothing but line ends would otherwise become
     // tens of millions of strings before being refused.
     if (CountListLines(bytes) > kMaxListLines)
-        return Fail(ListReadStatus::Failed, path,
-                    "more than " + std::to_string(kMaxListLines) + " lines");
+        return Fail(ListReadStatus::Failed, path, "超过 " + std::to_string(kMaxListLines) + " 行");
     ListReadResult r;
     r.lines = ParseListText(bytes);
     r.status = ListReadStatus::Read;
