@@ -48,9 +48,6 @@ QRect WindowHosts::MainWindowGeometry() const {
 ScreenRect WindowHosts::ScreenGeometry() const {
     return m_windows.MainPlay->ScreenService().Geometry();
 }
-ScreenRect WindowHosts::ScreenWorkArea() const {
-    return m_windows.MainPlay->ScreenService().WorkArea();
-}
 Dialogs& WindowHosts::UiDialogs() {
     return m_windows.MainPlay->UiDialogs();
 }

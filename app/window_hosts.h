@@ -32,7 +32,6 @@ class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost
     std::string CurrentFile() const override;
     QRect MainWindowGeometry() const override;
     ScreenRect ScreenGeometry() const override;
-    ScreenRect ScreenWorkArea() const override;
     Dialogs& UiDialogs() override;
     TLrcShow& LrcShow() override;
     Tminilrc& minilrc() override;

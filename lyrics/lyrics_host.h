@@ -29,7 +29,6 @@ class LyricsHost {
     // The main window's frame, to place a lyrics window beside it.
     virtual QRect MainWindowGeometry() const = 0;
     virtual ScreenRect ScreenGeometry() const = 0;
-    virtual ScreenRect ScreenWorkArea() const = 0;
     virtual Dialogs& UiDialogs() = 0;
 
     // The lyrics windows by name.

@@ -12,7 +12,6 @@
 #include "skin/vs_composer.h"
 #include "skin/vs_label.h"
 #include "skin/vs_skin.h"
-#include "skin/window_drag.h"
 
 namespace sonari {
 
@@ -55,13 +54,6 @@ Tminilrc::Tminilrc(LyricsHost& host, QWidget* parent)
         connect(face, &QWidget::customContextMenuRequested, this,
                 [this, face](const QPoint& at) { PopupMenu1->popup(face->mapToGlobal(at)); });
     }
-
-    SetWindowMoveHook(this, [this](const QRect& proposed) {
-        const ScreenRect r =
-            SnapToWorkArea({proposed.left(), proposed.top(), proposed.width(), proposed.height()},
-                           m_host.ScreenWorkArea());
-        return QRect(r.left, r.top, r.width, r.height);
-    });
 
     // The marquee runs whether the strip is visible or not.
     gd.setInterval(250);

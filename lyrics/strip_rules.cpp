@@ -1,6 +1,5 @@
 #include "lyrics/strip_rules.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "lyrics/text_chars.h"
@@ -26,20 +25,6 @@ MarqueeResult MarqueeStep(const std::string& utf8) {
 
 StripPlace StripPlacement(int screenWidth, int screenHeight, int width, int height) {
     return {(screenWidth - width) / 2, screenHeight - 2 * height};
-}
-
-ScreenRect SnapToWorkArea(ScreenRect window, const ScreenRect& workArea, int distance) {
-    auto snap = [distance](int start, int size, int areaStart, int areaSize) {
-        const int areaEnd = areaStart + areaSize;
-        if (std::abs(start - areaStart) < distance)
-            return areaStart;
-        if (std::abs(start + size - areaEnd) < distance)
-            return areaEnd - size;
-        return start;
-    };
-    window.left = snap(window.left, window.width, workArea.left, workArea.width);
-    window.top = snap(window.top, window.height, workArea.top, workArea.height);
-    return window;
 }
 
 }  // namespace sonari

@@ -9,8 +9,6 @@
 
 #include <string>
 
-#include "platform/screen.h"
-
 namespace sonari {
 
 inline constexpr char kMarqueeFiller[] = "...music...";
@@ -35,11 +33,5 @@ struct StripPlace {
 // Bottom centre: one window height above the bottom of the screen, less one
 // more window height.
 StripPlace StripPlacement(int screenWidth, int screenHeight, int width, int height);
-
-// Dragged within `distance` pixels of an edge of the work area, the strip
-// lies against that edge.
-inline constexpr int kScreenSnapDistance = 30;
-ScreenRect SnapToWorkArea(ScreenRect window, const ScreenRect& workArea,
-                          int distance = kScreenSnapDistance);
 
 }  // namespace sonari

@@ -1,7 +1,10 @@
 // Lyrics files: where they lie, how their bytes decode, and writing back.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -141,6 +144,28 @@ TEST(LrcFile, AFailedWriteLeavesTheOldFile) {
         EXPECT_EQ(ReadAll(path), "old");
     }
     ::chmod(folder.c_str(), 0755);
+}
+
+// A save killed at any moment leaves the old file or the new one, whole.
+TEST(LrcFile, AKilledSaveLeavesOldOrNewNeverCut) {
+    TempDir dir;
+    const std::string path = dir.File("a.lrc");
+    const std::string a(200'000, 'a');
+    const std::string b(300'000, 'b');
+    WriteLrcBytes(path, a);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                WriteLrcBytes(path, i % 2 ? a : b);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + round * 700));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = ReadAll(path);
+        ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -61,22 +61,5 @@ TEST(StripRules, PlacedAtTheBottomCentre) {
     EXPECT_EQ(p.top, 1008);
 }
 
-TEST(StripRules, SnapsToTheWorkAreaWithin30Pixels) {
-    const ScreenRect area{0, 0, 1920, 1040};
-    struct {
-        int left, top, snappedLeft, snappedTop;
-    } const cases[] = {
-        {29, 500, 0, 500},                     // near the left edge
-        {30, 500, 30, 500},                    // just out of reach
-        {-20, 1040 - 36 + 29, 0, 1040 - 36},   // off screen left, near the bottom
-        {1920 - 387 - 10, 10, 1920 - 387, 0},  // near the top right corner
-    };
-    for (const auto& c : cases) {
-        const ScreenRect r = SnapToWorkArea({c.left, c.top, 387, 36}, area);
-        EXPECT_EQ(r.left, c.snappedLeft) << c.left << "," << c.top;
-        EXPECT_EQ(r.top, c.snappedTop) << c.left << "," << c.top;
-    }
-}
-
 }  // namespace
 }  // namespace sonari
