@@ -14,6 +14,7 @@
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
 #include "resources/window_stores.h"
+#include "skin/report_list.h"
 #include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_skin.h"
@@ -62,30 +63,13 @@ TLrcShow::~TLrcShow() = default;
 
 void TLrcShow::BuildList() {
     m_rows = new LyricsRows(this);
-    lv1 = new QTreeView(VsSkin1);
-    lv1->setGeometry(11, 16, 291, 347);
-    lv1->setFrameShape(QFrame::NoFrame);
-    lv1->setRootIsDecorated(false);
-    lv1->setItemsExpandable(false);
-    lv1->setUniformRowHeights(true);
-    lv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv1->setAllColumnsShowFocus(true);
+    QFont font("微软雅黑");
+    font.setPixelSize(13);
+    lv1 = NewReportList(VsSkin1, QRect(11, 16, 291, 347), font, kGrey);
     // The reading position is set in pixels.
     lv1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lv1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QFont font("微软雅黑");
-    font.setPixelSize(13);
-    lv1->setFont(font);
-    QPalette palette = lv1->palette();
-    palette.setColor(QPalette::Base, QColor(238, 238, 238));
-    palette.setColor(QPalette::Window, QColor(238, 238, 238));
-    palette.setColor(QPalette::Text, kGrey);
-    lv1->setPalette(palette);
     lv1->setModel(m_rows);
-    lv1->header()->setStretchLastSection(false);
-    lv1->header()->setSectionsMovable(false);
     lv1->header()->setDefaultAlignment(Qt::AlignCenter);
     lv1->setColumnWidth(0, 0);
     lv1->setColumnWidth(1, 274);

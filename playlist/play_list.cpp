@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -18,6 +17,7 @@
 #include "playlist/playlist_host.h"
 #include "playlist/saved_list.h"
 #include "resources/window_stores.h"
+#include "skin/report_list.h"
 #include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_hot_spot.h"
@@ -84,28 +84,10 @@ void TPlayList::BuildList() {
     clockPalette.setColor(QPalette::WindowText, kGrey);
     Label3->setPalette(clockPalette);
 
-    lv1 = new QTreeView(VsSkin1);
-    lv1->setGeometry(4, 16, 305, 350);
-    lv1->setFrameShape(QFrame::NoFrame);
-    lv1->setRootIsDecorated(false);
-    lv1->setItemsExpandable(false);
-    lv1->setUniformRowHeights(true);
-    lv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv1->setAllColumnsShowFocus(true);
     QFont font("宋体");
     font.setPixelSize(13);
-    lv1->setFont(font);
-    QPalette palette = lv1->palette();
-    palette.setColor(QPalette::Base, QColor(238, 238, 238));
-    palette.setColor(QPalette::Window, QColor(238, 238, 238));
-    palette.setColor(QPalette::Text, kGrey);
-    lv1->setPalette(palette);
+    lv1 = NewReportList(VsSkin1, QRect(4, 16, 305, 350), font, kGrey);
     lv1->setModel(&m_model);
-    lv1->header()->setStretchLastSection(false);
-    lv1->header()->setSectionsMovable(false);
-    lv1->header()->setSortIndicatorShown(false);
     lv1->setColumnWidth(0, 220);
     lv1->setColumnWidth(1, 100);
     lv1->setContextMenuPolicy(Qt::CustomContextMenu);
