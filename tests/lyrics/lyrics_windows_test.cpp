@@ -182,6 +182,11 @@ TEST_F(LyricsWindows, StripMenuRestoresAndCloses) {
     EXPECT_FALSE(strip().isVisible());
     EXPECT_TRUE(show().isVisible());
     EXPECT_EQ(main().chk1->checkState(), Qt::Checked);
+    QFont chosen("DejaVu Sans");
+    chosen.setPixelSize(20);
+    h.dialogs->QueueFont(chosen);
+    strip().N3Click();  // "字体"
+    EXPECT_EQ(strip().Label1->font(), chosen);
     main().N79Click();
     strip().N4Click();  // "关闭"
     EXPECT_FALSE(strip().isVisible());
@@ -194,6 +199,15 @@ TEST_F(LyricsWindows, StripSitsAtTheBottomCentreAndStaysOnMinimise) {
     EXPECT_EQ(strip().geometry(), QRect((1920 - 387) / 2, 1080 - 72, 387, 36));
     main().VsHotSpot1Click();
     EXPECT_TRUE(strip().isVisible());
+}
+
+TEST_F(LyricsWindows, AnEmptyFileStartsTheTimerWithNoRows) {
+    Play(Song("a", ""));
+    main().N44Click();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(show().tmr1.isActive());
+    At("00:00");
+    EXPECT_EQ(SelectedRow(), -1);
 }
 
 TEST_F(LyricsWindows, MissingLyricsOpenTheSearchWindow) {
