@@ -1,6 +1,7 @@
 #include "lyrics/lrc_show.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -108,7 +109,10 @@ void TLrcShow::tmr1Timer() {
     if (action.row < 0)
         return;
     if (action.focusList) {
-        activateWindow();
+        // Focus moves within the player only: while another program is in
+        // front, four ticks a second must not pull the player forward.
+        if (QApplication::activeWindow())
+            activateWindow();
         lv1->setFocus();
     }
     const QModelIndex row = m_rows->index(action.row, 1);
