@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -96,6 +97,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         m_mode = DeviceMode::NotReady;
         m_lengthMs = 0;
         m_positionMs = 0;
+        m_decodedEndMs.store(kUnknownEnd, std::memory_order_relaxed);
         std::string error = m_source.Open(path);
         if (error.empty()) {
             m_open = true;
@@ -164,7 +166,7 @@ class FfmpegMediaDevice final : public MediaDevice {
     DeviceStatus Seek(std::int64_t ms, bool notify) override {
         if (!m_open)
             return Refuse(Command::Seek, notify, kNotOpen);
-        if (ms < 0 || ms > m_lengthMs)
+        if (ms < 0 || ms > LengthMs())
             return Refuse(Command::Seek, notify, kOutsideTrack);
         ParkDecoder();
         StopOutput();
@@ -177,14 +179,18 @@ class FfmpegMediaDevice final : public MediaDevice {
         return {};
     }
 
-    std::int64_t LengthMs() const override { return m_lengthMs; }
+    // The header's length, until decoding ends before it: a cut file is as
+    // long as what it holds, so the position at its end equals its length.
+    std::int64_t LengthMs() const override {
+        return std::min(m_lengthMs, m_decodedEndMs.load(std::memory_order_acquire));
+    }
 
     std::int64_t PositionMs() const override {
         if (!m_open)
             return 0;
         if (!m_running.load(std::memory_order_acquire))
             return m_positionMs;
-        return std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, m_lengthMs);
+        return std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, LengthMs());
     }
 
     DeviceMode Mode() const override { return m_mode; }
@@ -241,7 +247,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         if (!m_running.load(std::memory_order_relaxed))
             return;
         m_output.Stop();
-        m_positionMs = std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, m_lengthMs);
+        m_positionMs = std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, LengthMs());
         m_running.store(false, std::memory_order_release);
     }
 
@@ -255,6 +261,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         m_sourceEnded = false;
         m_endPosted = false;
         m_positionMs = ms;
+        m_decodedFrames = MsToFrames(ms);
         return error;
     }
 
@@ -394,8 +401,13 @@ class FfmpegMediaDevice final : public MediaDevice {
             if (m_ring.Free() < kDecodeRoom)
                 return wait;
             m_chunkDone = 0;
-            if (!m_source.Decode(m_chunk))
+            if (m_source.Decode(m_chunk)) {
+                m_decodedFrames +=
+                    static_cast<std::int64_t>(m_chunk.size() / SampleRing::kChannels);
+            } else {
                 m_sourceEnded = true;
+                ShortenTo(FramesToMs(m_decodedFrames));
+            }
             return Step::Progress;
         }
         if (!running || m_endPosted)
@@ -408,13 +420,22 @@ class FfmpegMediaDevice final : public MediaDevice {
         return Step::Idle;
     }
 
+    // The decoded end only ever moves the length down (a seek past the real
+    // end of a cut file ends at the seek target).
+    void ShortenTo(std::int64_t endMs) {
+        std::int64_t known = m_decodedEndMs.load(std::memory_order_relaxed);
+        while (endMs < known &&
+               !m_decodedEndMs.compare_exchange_weak(known, endMs, std::memory_order_release)) {
+        }
+    }
+
     // UI thread: the end of the track, unless a command came since.
     void OnTrackEnded(std::uint64_t generation) {
         if (generation != m_generation || m_mode != DeviceMode::Playing)
             return;
         ParkDecoder();
         StopOutput();
-        m_positionMs = m_lengthMs;
+        m_positionMs = LengthMs();
         m_mode = DeviceMode::Stopped;
         ReleaseDecoder();
         m_notices.OnTrackEnded();
@@ -437,6 +458,9 @@ class FfmpegMediaDevice final : public MediaDevice {
     std::size_t m_chunkDone = 0;        // frames of m_chunk in the ring
     bool m_sourceEnded = false;
     bool m_endPosted = false;
+    // Output frames from the start of the track to the end of what was
+    // decoded since the last reset.
+    std::int64_t m_decodedFrames = 0;
 
     // Shared with the output thread, lock-free.
     SampleRing m_ring{kRingFrames};
@@ -446,6 +470,10 @@ class FfmpegMediaDevice final : public MediaDevice {
     std::atomic<std::uint64_t> m_handed{0};
     std::atomic<std::uint32_t> m_lastHanded{0};
     std::atomic<std::int64_t> m_lastHandedNs{0};
+    // Where decoding ended, once it has; written by the decode thread, reset
+    // by Open while it is parked.
+    static constexpr std::int64_t kUnknownEnd = std::numeric_limits<std::int64_t>::max();
+    std::atomic<std::int64_t> m_decodedEndMs{kUnknownEnd};
 
     // Parking handshake with the decode thread.
     std::thread m_thread;
