@@ -104,6 +104,8 @@ class Transport {
     enum class Attempt { Played, Refused, NothingSelected };
     Attempt PlaySelectedOnce();
     void ApplyStoppedDisplays();
+    // A balloon when playback reaches no sound output.
+    void TellIfSilent();
     void ReadTag();
     using StepRule = std::optional<Step> (*)(int, int, bool, PlayMode, RandomSource&);
     void StepAndPlay(StepRule rule);
@@ -118,6 +120,7 @@ class Transport {
     // Play runs pending events; a play asked for meanwhile runs after it.
     bool m_playing = false;
     bool m_playAgain = false;
+    bool m_toldSilent = false;
 };
 
 }  // namespace sonari

@@ -206,6 +206,8 @@ class FfmpegMediaDevice final : public MediaDevice {
 
     std::string LastError() const override { return m_lastError; }
 
+    bool HasSoundOutput() const override { return m_output.HasSound(); }
+
   private:
     enum class Step { Progress, PollFill, PollEnd, Idle };
 

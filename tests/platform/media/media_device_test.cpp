@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -286,16 +287,27 @@ TEST(MediaDevice, VolumeIsAGainPerChannelOnTheOutput) {
     EXPECT_NEAR(Peak(muted, 1), Peak(full, 1) / 2, Peak(full, 1) * 0.05);
 }
 
-TEST(MediaDevice, PlaysOnASilentClockWithoutAnyAudioDevice) {
-    test::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+TEST(MediaDevice, PlaysOnASilentClockWithoutAnyAudioDeviceAndSaysSo) {
+    auto driver = std::make_unique<test::ScopedEnv>("SDL_AUDIODRIVER", "no-such-driver");
     Device d;
+    EXPECT_TRUE(d->HasSoundOutput());  // nothing tried yet
     ASSERT_TRUE(d->Open(MediaFixture("tone.mp2"), false).ok());
     ASSERT_TRUE(d->Seek(2600, false).ok());
     ASSERT_TRUE(d->Play(true).ok());
+    EXPECT_FALSE(d->HasSoundOutput());
     PumpFor(150);
     EXPECT_GT(d->PositionMs(), 2650);
     ASSERT_TRUE(PumpUntil([&] { return !d.notices.empty(); }, 3000));
     EXPECT_EQ(d.notices, std::vector<NotifyResult>{NotifyResult::Successful});
+    EXPECT_EQ(d->PositionMs(), d->LengthMs());
+
+    // A sound output that appears later is used from the next play on.
+    driver.reset();  // back to the test's dummy driver
+    ASSERT_TRUE(d->Seek(2800, false).ok());
+    ASSERT_TRUE(d->Play(true).ok());
+    EXPECT_TRUE(d->HasSoundOutput());
+    ASSERT_TRUE(PumpUntil([&] { return d.notices.size() == 2; }, 3000));
+    EXPECT_EQ(d.notices.back(), NotifyResult::Successful);
     EXPECT_EQ(d->PositionMs(), d->LengthMs());
 }
 
