@@ -32,6 +32,7 @@ extern "C" {
 #include "platform/media/audio_source.h"
 #include "platform/media/device_errors.h"
 #include "platform/media/notify_tracker.h"
+#include "platform/media/output_tap.h"
 #include "platform/media/sample_ring.h"
 #include "platform/media_device.h"
 
@@ -208,6 +209,8 @@ class FfmpegMediaDevice final : public MediaDevice {
 
     bool HasSoundOutput() const override { return m_output.HasSound(); }
 
+    OutputTap& Tap() { return m_tap; }
+
   private:
     enum class Step { Progress, PollFill, PollEnd, Idle };
 
@@ -283,12 +286,10 @@ class FfmpegMediaDevice final : public MediaDevice {
         std::memset(out + got * SampleRing::kChannels, 0,
                     (count - got) * SampleRing::kChannels * sizeof(std::int16_t));
 
-        // Tap of the output mix: `out` now holds exactly what is heard (after
-        // the gain), `count` frames of 44100 Hz stereo 16-bit. The audio
-        // meter's own-output source will copy it from here into a lock-free
-        // queue of its own.
-
-        PublishClock(got);
+        // `out` now holds exactly what is heard, after the gain.
+        const std::int64_t now = NowNs();
+        m_tap.Write(out, count, now);
+        PublishClock(got, now);
     }
 
     void ApplyGain(std::int16_t* out, std::size_t frames) const {
@@ -306,14 +307,14 @@ class FfmpegMediaDevice final : public MediaDevice {
 
     // Sequence lock, written only here: readers retry while it is odd or
     // has moved.
-    void PublishClock(std::size_t handed) {
+    void PublishClock(std::size_t handed, std::int64_t nowNs) {
         const std::uint32_t seq = m_clockSeq.load(std::memory_order_relaxed);
         m_clockSeq.store(seq + 1, std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_release);
         m_handed.store(m_handed.load(std::memory_order_relaxed) + handed,
                        std::memory_order_relaxed);
         m_lastHanded.store(static_cast<std::uint32_t>(handed), std::memory_order_relaxed);
-        m_lastHandedNs.store(NowNs(), std::memory_order_relaxed);
+        m_lastHandedNs.store(nowNs, std::memory_order_relaxed);
         m_clockSeq.store(seq + 2, std::memory_order_release);
     }
 
@@ -476,6 +477,8 @@ class FfmpegMediaDevice final : public MediaDevice {
     // by Open while it is parked.
     static constexpr std::int64_t kUnknownEnd = std::numeric_limits<std::int64_t>::max();
     std::atomic<std::int64_t> m_decodedEndMs{kUnknownEnd};
+    // What the output hands to the sound system, for the meter.
+    OutputTap m_tap;
 
     // Parking handshake with the decode thread.
     std::thread m_thread;
@@ -493,6 +496,11 @@ class FfmpegMediaDevice final : public MediaDevice {
 
 std::unique_ptr<MediaDevice> CreateMediaDevice() {
     return std::make_unique<FfmpegMediaDevice>();
+}
+
+OutputTap* OutputTapOf(MediaDevice& device) {
+    auto* real = dynamic_cast<FfmpegMediaDevice*>(&device);
+    return real ? &real->Tap() : nullptr;
 }
 
 }  // namespace sonari
