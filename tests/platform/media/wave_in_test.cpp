@@ -52,6 +52,10 @@ class Collector {
             m_headers[i].data = m_storage.back().data();
         }
     }
+    // The headers go with the collector: capture ends first.
+    ~Collector() { m_in.Close(); }
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
 
     WaveInResult Start() {
         const WaveInResult opened = m_in.Open([this](WaveInHeader& h) { OnBlock(h); });
