@@ -109,3 +109,21 @@ lists = {
 for name, data in lists.items():
     put("list_file", name, data)
     put("saved_list", name, data)
+
+# --- the device's open and probe path (WAV headers) ------------------------
+def wav(rate, channels, bits, align, data, claimed=None, fmt_tag=1):
+    """A canonical PCM WAV; the data size field says `claimed` (default: the data's)."""
+    size = len(data) if claimed is None else claimed
+    fmt = struct.pack("<HHIIHH", fmt_tag, channels, rate, (rate * align) % 2**32, align, bits)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", 16) + fmt + b"data" + struct.pack("<I", size)
+    return b"RIFF" + struct.pack("<I", (len(body) + size) % 2**32) + body + data
+
+
+noise = bytes((i * 73 + 41) % 256 for i in range(512))
+put("media_open", "pcm16_stereo.wav", wav(44100, 2, 16, 4, noise))
+put("media_open", "pcm8_mono_8k.wav", wav(8000, 1, 8, 1, noise[:300]))
+put("media_open", "rate1.wav", wav(1, 1, 8, 1, noise[:317]))
+put("media_open", "rate1g_claims_4g.wav", wav(999999999, 1, 8, 1, noise[:256], claimed=0xFFFFFFF0))
+put("media_open", "channels300.wav", wav(44100, 300, 16, 600, noise[:600]))
+put("media_open", "align64k.wav", wav(44100, 1, 8, 65535, noise[:500]))
+put("media_open", "float32.wav", wav(48000, 2, 32, 8, noise[:256], fmt_tag=3))
