@@ -10,6 +10,7 @@
 
 namespace sonari {
 
+// Readable failures for both test files.
 void PrintTo(const SearchResult& r, std::ostream* os) {
     *os << "{" << r.id << ", " << r.artist << ", " << r.title << "}";
 }
