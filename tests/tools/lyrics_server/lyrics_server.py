@@ -111,7 +111,7 @@ class Handler(BaseHTTPRequestHandler):
             for _ in range(size // len(chunk)):
                 self.wfile.write(chunk)
         elif mode == "badutf8":
-            self.answer(200, good_body.replace(b"\n", b"\xff\xfe\n", 3))
+            self.answer(200, good_body.replace(b'artist="', b'artist="\xff\xfe'))
         elif mode == "status500":
             self.answer(500, b"internal error")
         elif mode == "redirect":
