@@ -104,6 +104,8 @@ TSerLrc::TSerLrc(SerLrcHost& host, HttpClient& http, Dialogs& dialogs, LyricsMir
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setHeaderLabels({"歌词ID", "艺术家", "歌曲名"});
     ListView1->header()->setStretchLastSection(true);
+    // The last column fills what the first two leave, however narrow.
+    ListView1->header()->setMinimumSectionSize(16);
     ListView1->header()->setSectionsMovable(false);
     ListView1->setColumnWidth(0, 100);
     ListView1->setColumnWidth(1, 120);
