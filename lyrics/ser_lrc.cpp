@@ -103,12 +103,15 @@ TSerLrc::TSerLrc(SerLrcHost& host, HttpClient& http, Dialogs& dialogs, LyricsMir
     ListView1->setFont(Font("宋体", 12));
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setHeaderLabels({"歌词ID", "艺术家", "歌曲名"});
-    ListView1->header()->setStretchLastSection(true);
-    // The last column fills what the first two leave, however narrow.
-    ListView1->header()->setMinimumSectionSize(16);
     ListView1->header()->setSectionsMovable(false);
     ListView1->setColumnWidth(0, 100);
     ListView1->setColumnWidth(1, 120);
+    // The last column fills what the first two leave. The header never
+    // stretches it below the width it had when stretching was switched on,
+    // so make that small first.
+    ListView1->header()->setMinimumSectionSize(16);
+    ListView1->setColumnWidth(2, 16);
+    ListView1->header()->setStretchLastSection(true);
     ListView1->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -109,6 +110,8 @@ TEST_F(SerLrcTest, ShowPrefillsFromTheTrackTitleAndSearches) {
         EXPECT_TRUE(window.Button1->isEnabled());
     }
     EXPECT_EQ(window.pos(), QPoint(420, 300));
+    // The title column fills the list's width: no sideways scrolling.
+    EXPECT_EQ(window.ListView1->header()->length(), window.ListView1->viewport()->width());
     EXPECT_TRUE(host.balloons.empty());
     EXPECT_NE(server.Log().find("ua=Mozilla/3.0 (compatible; Indy Library) accept=text/html, */*"),
               std::string::npos);
