@@ -233,20 +233,19 @@ void TSerLrc::DownloadAnswered(const Outcome& outcome) {
         ShowError(outcome.error);
         return;
     }
-    m_downloaded = outcome.body;
-    Memo1->setPlainText(Text(m_downloaded));
+    Memo1->setPlainText(Text(outcome.body));
     ++m_pending;  // the write still to come
-    QTimer::singleShot(m_settleMs, this, [this] {
+    QTimer::singleShot(m_settleMs, this, [this, text = outcome.body] {
         --m_pending;
-        WriteDownload();
+        WriteDownload(text);
     });
 }
 
-void TSerLrc::WriteDownload() {
+void TSerLrc::WriteDownload(const std::string& text) {
     // The track open now, which may differ from the one searched for.
     const std::string song = m_host.CurrentFile();
     try {
-        if (!SaveDownloadedLyrics(song, m_downloaded))
+        if (!SaveDownloadedLyrics(song, text))
             return;  // no track was ever opened
     } catch (const LyricsFileError& e) {
         ShowError(e.what());

@@ -84,7 +84,7 @@ class TSerLrc : public QWidget {
     void Request(std::function<void(Outcome&)> work, std::function<void(const Outcome&)> done);
     void SearchAnswered(const Outcome& outcome);
     void DownloadAnswered(const Outcome& outcome);
-    void WriteDownload();
+    void WriteDownload(const std::string& text);
     void ShowError(const std::string& text);
 
     SerLrcHost& m_host;
@@ -96,7 +96,6 @@ class TSerLrc : public QWidget {
     int m_settleMs = 500;
     int m_pending = 0;                 // requests on their way
     unsigned m_searchNumber = 0;       // the search whose answer counts
-    std::string m_downloaded;          // UTF-8, between answer and write
     std::list<std::thread> m_workers;  // joined when their answer arrives, or at the end
 };
 
