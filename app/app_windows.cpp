@@ -45,7 +45,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.about = o.about.get();
     o.miniplay = std::make_unique<Tminiplay>();
     m_windows.miniplay = o.miniplay.get();
-    o.SerLrc = std::make_unique<TSerLrc>(o.hosts);
+    o.SerLrc = std::make_unique<TSerLrc>(o.hosts, *services.http, *services.dialogs);
     m_windows.SerLrc = o.SerLrc.get();
     o.EditLrc = std::make_unique<TEditLrc>(o.hosts);
     m_windows.EditLrc = o.EditLrc.get();

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     services.launcher = sonari::CreateLauncher();
     services.screen = sonari::CreateScreen();
     services.cdDoor = sonari::CreateCdDoor();
+    services.http = sonari::CreateHttpClient();
     services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
     services.savedListPath = sonari::DefaultSavedListPath();
 

@@ -318,7 +318,7 @@ void TMainPlay::BuildMenu() {
     N44 = later(mainpop, "歌词秀");
     N44->setCheckable(true);
     N83 = later(mainpop, "加载歌词");
-    N82 = later(mainpop, "搜索歌词");
+    N82 = item(mainpop, "搜索歌词", &TMainPlay::N82Click);
     N84 = later(mainpop, "编辑歌词");
     N13 = mainpop->addSeparator();
     ballhint1 = item(mainpop, "在屏幕右下角弹出播放提示", &TMainPlay::ballhint1Click);
@@ -518,6 +518,11 @@ void TMainPlay::MediaPlayer1Notify() {
 }
 
 // ---- window life ------------------------------------------------------------
+
+// The search window searches for the playing track as it is shown.
+void TMainPlay::N82Click() {
+    m_windows.SerLrc->show();
+}
 
 // Run by the list hot spot and by previous and next: the mark toggles here.
 void TMainPlay::N70Click() {

@@ -103,6 +103,7 @@ class TMainPlay : public QWidget {
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
+    void N82Click();
     void N9Click();
     void N35Click();
     void N30Click();

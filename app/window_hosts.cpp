@@ -2,6 +2,8 @@
 
 #include "app/app_windows.h"
 #include "app/main_play.h"
+
+#include <QCheckBox>
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
 
@@ -40,6 +42,21 @@ std::string WindowHosts::CurrentFile() const {
 }
 QRect WindowHosts::MainWindowGeometry() const {
     return m_windows.MainPlay->frameGeometry();
+}
+
+void WindowHosts::ShowBalloon(const QString& text) {
+    m_windows.MainPlay->ShowBalloon(QString(), text);
+}
+bool WindowHosts::LyricsBoxTicked() const {
+    // Grey counts as not ticked.
+    return m_windows.MainPlay->chk1->checkState() == Qt::Checked;
+}
+void WindowHosts::ReloadLyrics(const std::string& /*songPath*/) {
+    // The lyrics window clears its rows and runs loadlrc here once the
+    // loader exists (as the transport's lyrics load does).
+}
+void WindowHosts::TickLyricsBox() {
+    m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
 }
 
 std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {

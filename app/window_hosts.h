@@ -5,6 +5,7 @@
 // folders.
 
 #include "lyrics/lyrics_host.h"
+#include "lyrics/ser_lrc_host.h"
 #include "meter/meter_host.h"
 #include "playlist/playlist_host.h"
 #include "tags/tag_editor_host.h"
@@ -13,7 +14,11 @@ namespace sonari {
 
 struct AppWindows;
 
-class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost, public MeterHost {
+class WindowHosts : public PlaylistHost,
+                    public LyricsHost,
+                    public SerLrcHost,
+                    public TagEditorHost,
+                    public MeterHost {
   public:
     explicit WindowHosts(AppWindows& windows) : m_windows(windows) {}
 
@@ -26,16 +31,22 @@ class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost
     void ShowTagEditor() override;
     QMenu* MainMenu() override;
 
-    // LyricsHost.
+    // LyricsHost and SerLrcHost.
     QString PositionText() const override;
     QString TrackTitleText() const override;
     std::string CurrentFile() const override;
     QRect MainWindowGeometry() const override;
 
+    // SerLrcHost.
+    void ShowBalloon(const QString& text) override;
+    bool LyricsBoxTicked() const override;
+    void ReloadLyrics(const std::string& songPath) override;
+    void TickLyricsBox() override;
+
     // TagEditorHost.
     std::optional<Entry> SelectedEntry() const override;
 
-    // PlaylistHost, LyricsHost and MeterHost.
+    // PlaylistHost, LyricsHost, SerLrcHost and MeterHost.
     bool IsPlaying() const override;
 
   private:

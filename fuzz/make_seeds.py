@@ -127,3 +127,19 @@ put("media_open", "rate1g_claims_4g.wav", wav(999999999, 1, 8, 1, noise[:256], c
 put("media_open", "channels300.wav", wav(44100, 300, 16, 600, noise[:600]))
 put("media_open", "align64k.wav", wav(44100, 1, 8, 65535, noise[:500]))
 put("media_open", "float32.wav", wav(48000, 2, 32, 8, noise[:256], fmt_tag=3))
+
+# --- lyrics server search answers ----------------------------------------
+head = b'<?xml version="1.0" encoding="UTF-8" ?>\r\n<result>\r\n'
+answers = {
+    "two_rows.xml": head + b'<lrc id="5" artist="A&amp;B" title="C"></lrc>\r\n'
+    + '<lrc id="1001" artist="周杰伦" title="稻香（Live）"></lrc>\r\n'.encode() + b"</result>\r\n",
+    "empty_list.xml": head + b"</result>\r\n",
+    "one_line.xml": b"<result></result>",
+    "broken_markers.xml": head + b'<lrc id="7" title="T"></lrc>\r\n<lrc id="x" artist="A"\r\n'
+    b"garbage\r\n</result>",
+    "not_utf8_lf.xml": head.replace(b"\r\n", b"\n") + b'<lrc id="-3" artist="\xff\xfe" title="\xe4\xb8">'
+    b"</lrc>\n</result>\n",
+    "cr_only.xml": b'decl\rstart\r  <lrc id="2147483647" artist="x" title="&AMP;amp;"></lrc>\t\rend\r',
+}
+for name, data in answers.items():
+    put("search_answer", name, data)
