@@ -16,6 +16,7 @@
 
 #include "app/about.h"
 #include "app/app_windows.h"
+#include "app/edge_hide.h"
 #include "app/media_player.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
@@ -113,6 +114,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     trayHooks.menu = mainpop;
     m_tray = std::make_unique<TrayPresence>(*this, std::move(trayHooks));
 
+    m_edgeHide = std::make_unique<EdgeHide>(*this, m_services);
     m_shortcutFilter = std::make_unique<ShortcutFilter>(*this);
     qApp->installEventFilter(m_shortcutFilter.get());
 
@@ -628,7 +630,11 @@ RzTrayIcon& TMainPlay::RzTray() {
 // ---- filled by later windows and displays ------------------------------------
 
 void TMainPlay::N80Click() {}
-void TMainPlay::qq1Timer() {}
-void TMainPlay::qq2Timer() {}
+void TMainPlay::qq1Timer() {
+    m_edgeHide->qq1Timer();
+}
+void TMainPlay::qq2Timer() {
+    m_edgeHide->qq2Timer();
+}
 
 }  // namespace sonari

@@ -10,3 +10,7 @@ sonari_add_test(NAME app_main_play_test
 sonari_add_test(NAME app_window_magnets_test
   SOURCES window_magnets_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_edge_hide_test
+  SOURCES edge_hide_test.cpp
+  LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
