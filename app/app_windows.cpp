@@ -4,6 +4,7 @@
 #include "app/main_play.h"
 #include "app/mini_play.h"
 #include "app/services.h"
+#include "app/task_bar.h"
 #include "app/window_hosts.h"
 #include "app/window_magnets.h"
 #include "lyrics/edit_lrc.h"
@@ -57,6 +58,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.Vision = o.Vision.get();
     o.bTag = std::make_unique<TbTag>(o.hosts);
     m_windows.bTag = o.bTag.get();
+    ShowOneTaskBarButton(o.MainPlay->OwnWindows(), "Sonari");
     o.magnets = std::make_unique<WindowMagnets>(m_windows, services);
     o.MainPlay->WindowsCreated();
 }

@@ -127,7 +127,7 @@ TMainPlay::~TMainPlay() {
 
 void TMainPlay::BuildControls() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     mainskin = skin.skin;
     mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
