@@ -55,6 +55,31 @@ TEST(WindowMagnets, MainWindowCarriesTouchingWindowsShownOrNot) {
     EXPECT_EQ(h.lyrics().pos(), QPoint(320, 5050));
 }
 
+TEST(WindowMagnets, SteadyDragHoldsTheSnapThenJumpsAfterAPause) {
+    MagnetHarness h;
+    h.main().move(40, 200);
+    WindowDragLoop loop;
+    QPoint at(100, 250);
+    loop.Press(&h.main(), at);
+    std::vector<int> lefts;
+    for (int step = 0; step < 8; ++step) {
+        at.rx() -= 5;
+        loop.Move(at);
+        lefts.push_back(h.main().x());
+        h.now += 20;
+    }
+    // Snapped at 15 from the edge, then held while the pointer goes on: no
+    // jitter back inwards.
+    EXPECT_EQ(lefts, (std::vector<int>{35, 30, 25, 20, 0, 0, 0, 0}));
+    h.now += 300;  // a pause, then a push 5 px beyond the edge
+    at.rx() -= 5;
+    loop.Move(at);
+    EXPECT_EQ(h.main().x(), -15);
+    at.rx() -= 1;  // and it is free
+    loop.Move(at);
+    EXPECT_EQ(h.main().x(), -16);
+}
+
 TEST(WindowMagnets, PlaylistDocksUnderTheMainWindowWithoutGluing) {
     MagnetHarness h;
     h.list().move(300, 360);
