@@ -87,9 +87,11 @@ void EdgeHide::qq1Timer() {
     const QString name = TopLevelNameAt(m_pointer(), m_main.OwnWindows());
     const WatchResult result = WatchTick(in, name == "MainPlay" || name == "PlayList");
     if (result.hiderOn) {
-        if (*result.hiderOn) {
+        // Starting a running timer would restart its interval: with both at
+        // 500 ms the hider would never tick.
+        if (*result.hiderOn && !m_main.qq2.isActive()) {
             m_main.qq2.start();
-        } else {
+        } else if (!*result.hiderOn) {
             m_main.qq2.stop();
         }
     }

@@ -2,6 +2,8 @@
 // the pointer, hide both windows and bring them back.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "app/edge_hide.h"
 #include "lyrics/lrc_show.h"
 #include "window_harness.h"
@@ -71,6 +73,21 @@ TEST(EdgeHide, AnotherWindowOfTheProgramUnderThePointerCountsAsElsewhere) {
     h.Tick();
     EXPECT_EQ(h.main().pos(), QPoint(480, 100));
     EXPECT_EQ(h.list().pos(), QPoint(480, 236));
+}
+
+TEST(EdgeHide, TheRunningTimersHideTheParkedWindow) {
+    EdgeHarness h;
+    h.main().jzlstTimer();  // the start-up placement, done before we park
+    h.Park({10, 100});      // left edge, pointer elsewhere
+    h.main().qq2.start();
+    // Both timers tick every 500 ms; the watch must not keep restarting the
+    // hider. Waits for the hiding, however slow the machine.
+    QElapsedTimer waited;
+    waited.start();
+    while (h.main().x() != 4 - 320 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(h.main().pos(), QPoint(4 - 320, 100));
+    EXPECT_EQ(h.list().pos(), QPoint(4 - 320, 236));
 }
 
 TEST(EdgeHide, FreeWindowStaysOnceTheHiderIsOff) {
