@@ -4,7 +4,9 @@
 #include "app/main_play.h"
 #include "app/mini_play.h"
 #include "app/services.h"
+#include "app/task_bar.h"
 #include "app/window_hosts.h"
+#include "app/window_magnets.h"
 #include "lyrics/edit_lrc.h"
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
@@ -30,6 +32,7 @@ struct Application::Owned {
     std::unique_ptr<Tminilrc> minilrc;
     std::unique_ptr<TVision> Vision;
     std::unique_ptr<TbTag> bTag;
+    std::unique_ptr<WindowMagnets> magnets;  // goes first, while its windows live
 };
 
 Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m_windows)) {
@@ -55,9 +58,15 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.Vision = o.Vision.get();
     o.bTag = std::make_unique<TbTag>(o.hosts);
     m_windows.bTag = o.bTag.get();
+    ShowOneTaskBarButton(o.MainPlay->OwnWindows(), "Sonari");
+    o.magnets = std::make_unique<WindowMagnets>(m_windows, services);
     o.MainPlay->WindowsCreated();
 }
 
 Application::~Application() = default;
+
+WindowMagnets& Application::Magnets() {
+    return *m_owned->magnets;
+}
 
 }  // namespace sonari

@@ -16,6 +16,7 @@
 
 #include "app/about.h"
 #include "app/app_windows.h"
+#include "app/edge_hide.h"
 #include "app/media_player.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
@@ -113,6 +114,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     trayHooks.menu = mainpop;
     m_tray = std::make_unique<TrayPresence>(*this, std::move(trayHooks));
 
+    m_edgeHide = std::make_unique<EdgeHide>(*this, m_services);
     m_shortcutFilter = std::make_unique<ShortcutFilter>(*this);
     qApp->installEventFilter(m_shortcutFilter.get());
 
@@ -125,7 +127,7 @@ TMainPlay::~TMainPlay() {
 
 void TMainPlay::BuildControls() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     mainskin = skin.skin;
     mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
@@ -633,7 +635,11 @@ RzTrayIcon& TMainPlay::RzTray() {
 // ---- filled by later windows and displays ------------------------------------
 
 void TMainPlay::N80Click() {}
-void TMainPlay::qq1Timer() {}
-void TMainPlay::qq2Timer() {}
+void TMainPlay::qq1Timer() {
+    m_edgeHide->qq1Timer();
+}
+void TMainPlay::qq2Timer() {
+    m_edgeHide->qq2Timer();
+}
 
 }  // namespace sonari

@@ -25,6 +25,7 @@ namespace sonari {
 
 struct AppWindows;
 struct Services;
+class EdgeHide;
 class RzTrayIcon;
 class TMediaPlayer;
 class Transport;
@@ -100,6 +101,7 @@ class TMainPlay : public QWidget {
     void RepaintMeters();
     bool IsClosedToTray() const;
     RzTrayIcon& RzTray();
+    EdgeHide& EdgeHider() { return *m_edgeHide; }  // qq1 and qq2 (app/edge_hide.h)
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
@@ -194,6 +196,7 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
     bool m_exiting = false;
 };

@@ -60,7 +60,7 @@ TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);

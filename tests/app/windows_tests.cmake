@@ -6,3 +6,15 @@ sonari_add_test(NAME app_play_rules_test CORE
 sonari_add_test(NAME app_main_play_test
   SOURCES main_play_test.cpp main_window_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_window_magnets_test
+  SOURCES window_magnets_test.cpp
+  LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_edge_hide_test
+  SOURCES edge_hide_test.cpp
+  LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_shape_and_task_bar_test
+  SOURCES shape_and_task_bar_test.cpp
+  LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
