@@ -53,7 +53,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.minilrc = o.minilrc.get();
     o.Vision = std::make_unique<TVision>(o.hosts);
     m_windows.Vision = o.Vision.get();
-    o.bTag = std::make_unique<TbTag>(o.hosts);
+    o.bTag = std::make_unique<TbTag>(o.hosts, *services.dialogs);
     m_windows.bTag = o.bTag.get();
     o.MainPlay->WindowsCreated();
 }

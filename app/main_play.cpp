@@ -540,7 +540,7 @@ void TMainPlay::PlaylistHidden() {
 }
 
 void TMainPlay::ShowTagEditor() {
-    // The tag editor window opens here once it exists.
+    m_windows.bTag->ShowForSelected();
 }
 
 void TMainPlay::VsHotSpot1Click() {
