@@ -64,8 +64,9 @@ QFont Font(const char* family, int pixels, bool bold = false) {
 }
 
 // The arrow keys of every window reach the main window's FormShortCut once
-// per press, at the widget that has the focus, while no modal dialog is open.
-// The key is never consumed.
+// per press, at the widget that has the focus, while no modal dialog and no
+// popup menu is open (the arrows then move through the menu). The key is
+// never consumed.
 class ShortcutFilter : public QObject {
   public:
     explicit ShortcutFilter(TMainPlay& main) : m_main(main) {}
@@ -79,7 +80,8 @@ class ShortcutFilter : public QObject {
             target = QApplication::activeWindow();
         if (watched != target)
             return false;
-        if (QApplication::activeModalWidget() || !m_main.isEnabled())
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            !m_main.isEnabled())
             return false;
         m_main.FormShortCut(static_cast<QKeyEvent*>(event)->key());
         return false;
