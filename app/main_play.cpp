@@ -529,11 +529,13 @@ void TMainPlay::N70Click() {
 
 void TMainPlay::ShowPlaylistByMark() {
     // The check mark means the playlist window is hidden.
+    // While the player sits in the tray, a list to be shown waits for the
+    // restore instead of standing alone on the desktop.
     TPlayList* list = m_windows.PlayList;
     if (N70->isChecked()) {
-        list->hide();
+        m_tray->HideWithPlayer(list);
     } else {
-        list->show();
+        m_tray->ShowWithPlayer(list);
     }
 }
 
