@@ -7,6 +7,7 @@
 #include "app/font_substitutions.h"
 #include "app/main_play.h"
 #include "app/services.h"
+#include "app/sonari_application.h"
 #include "platform/single_instance.h"
 #include "playlist/saved_list.h"
 
@@ -27,10 +28,13 @@ void PreferX11UnderWayland() {
 
 int main(int argc, char** argv) {
     PreferX11UnderWayland();
-    QApplication app(argc, argv);
+    sonari::SonariApplication app(argc, argv);
 
     sonari::Services services;
     services.dialogs = sonari::CreateDialogs();
+    app.onUncaught = [&services](const QString& message) {
+        services.dialogs->ShowMessage(nullptr, message, "Sonari", sonari::MessageIcon::Error);
+    };
     auto inform = [&services](const QString& text, const QString& caption) {
         services.dialogs->ShowMessage(nullptr, text, caption, sonari::MessageIcon::Information);
     };

@@ -7,3 +7,7 @@ sonari_add_test(NAME app_main_play_test
   SOURCES main_play_test.cpp main_window_test.cpp tag_editor_window_test.cpp
     window_state_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_uncaught_test OWN_MAIN
+  SOURCES uncaught_test.cpp
+  LIBS sonari_app_ui)
