@@ -19,6 +19,8 @@
 namespace sonari {
 namespace {
 
+using test::kAudio;
+using test::kZhongWen;
 using test::MakeTrailer;
 using test::ReadAll;
 
@@ -28,9 +30,6 @@ struct FakeHost : TagEditorHost {
     std::optional<Entry> selected;
     QString title;
 };
-
-const std::string kAudio(1000, '\x55');
-const std::string kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文 in code page 936
 
 struct TagWindow : ::testing::Test {
     test::TempDir dir;

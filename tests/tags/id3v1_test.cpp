@@ -12,12 +12,11 @@
 namespace sonari {
 namespace {
 
+using test::kAudio;
 using test::MakeTrailer;
 using test::ReadAll;
 using test::TempDir;
 using test::TrailerSlots;
-
-const std::string kAudio(1000, '\x55');
 
 struct ReadCase {
     const char* name;

@@ -13,13 +13,12 @@
 namespace sonari {
 namespace {
 
+using test::kAudio;
+using test::kZhongWen;
 using test::MakeTrailer;
 using test::ReadAll;
 using test::TempDir;
 using test::TrailerSlots;
-
-const std::string kAudio(1000, '\x55');
-const std::string kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文 in code page 936
 
 // Reads `path`, saves the boxes as given, returns the file afterwards.
 std::string SaveBoxes(TagEditorModel& model, const std::string& path, const TagBoxes& boxes) {

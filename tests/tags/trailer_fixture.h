@@ -7,6 +7,11 @@
 
 namespace sonari::test {
 
+// Audio bytes in front of a trailer.
+inline const std::string kAudio(1000, '\x55');
+// 中文 in code page 936.
+inline const std::string kZhongWen = "\xD6\xD0\xCE\xC4";
+
 // Unset bytes are zero.
 struct TrailerSlots {
     std::string magic = "TAG";
