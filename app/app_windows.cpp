@@ -56,7 +56,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.minilrc = o.minilrc.get();
     o.Vision = std::make_unique<TVision>(o.hosts);
     m_windows.Vision = o.Vision.get();
-    o.bTag = std::make_unique<TbTag>(o.hosts);
+    o.bTag = std::make_unique<TbTag>(o.hosts, *services.dialogs);
     m_windows.bTag = o.bTag.get();
     ShowOneTaskBarButton(o.MainPlay->OwnWindows(), "Sonari");
     o.magnets = std::make_unique<WindowMagnets>(m_windows, services);

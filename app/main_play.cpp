@@ -65,8 +65,9 @@ QFont Font(const char* family, int pixels, bool bold = false) {
 }
 
 // The arrow keys of every window reach the main window's FormShortCut once
-// per press, at the widget that has the focus, while no modal dialog is open.
-// The key is never consumed.
+// per press, at the widget that has the focus, while no modal dialog and no
+// popup menu is open (the arrows then move through the menu). The key is
+// never consumed.
 class ShortcutFilter : public QObject {
   public:
     explicit ShortcutFilter(TMainPlay& main) : m_main(main) {}
@@ -80,7 +81,8 @@ class ShortcutFilter : public QObject {
             target = QApplication::activeWindow();
         if (watched != target)
             return false;
-        if (QApplication::activeModalWidget() || !m_main.isEnabled())
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            !m_main.isEnabled())
             return false;
         m_main.FormShortCut(static_cast<QKeyEvent*>(event)->key());
         return false;
@@ -534,11 +536,13 @@ void TMainPlay::N70Click() {
 
 void TMainPlay::ShowPlaylistByMark() {
     // The check mark means the playlist window is hidden.
+    // While the player sits in the tray, a list to be shown waits for the
+    // restore instead of standing alone on the desktop.
     TPlayList* list = m_windows.PlayList;
     if (N70->isChecked()) {
-        list->hide();
+        m_tray->HideWithPlayer(list);
     } else {
-        list->show();
+        m_tray->ShowWithPlayer(list);
     }
 }
 
@@ -547,7 +551,7 @@ void TMainPlay::PlaylistHidden() {
 }
 
 void TMainPlay::ShowTagEditor() {
-    // The tag editor window opens here once it exists.
+    m_windows.bTag->ShowForSelected();
 }
 
 void TMainPlay::VsHotSpot1Click() {

@@ -65,7 +65,7 @@ std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {
     if (index < 0)
         return std::nullopt;
     const PlaylistEntry entry = list->EntryAt(index);
-    return Entry{entry.FullPath(), entry.Name};
+    return Entry{entry.FullPath(), entry.DisplayTitle()};
 }
 
 bool WindowHosts::IsPlaying() const {

@@ -96,6 +96,14 @@ put("id3v1", "tag_only.mp3", tag(b"T" * 30, b"A" * 30, b"B" * 30, b"2000", b"C" 
 put("id3v1", "short.mp3", audio[:127])
 put("id3v1", "spaces.mp3", tag(b"x   ", b"  ", b"", b"    ", b" " * 30, 0).replace(b"\0", b" "))
 
+# --- the tag editor: files as above, and boxes split at line feeds ----------
+put("tag_editor", "v11_gbk.mp3",
+    audio[:64] + tag(b"\xb8\xe8\xc3\xfb", b"\xff\xfe", b"a\0b", b"2008", b"c", 200, track=7))
+put("tag_editor", "short.mp3", audio[:127])
+put("tag_editor", "boxes_gbk.txt", "  艺术家 \n中文歌曲中文歌曲中文歌曲中文歌曲\na\n19999\n€ note\n0x1F".encode())
+put("tag_editor", "boxes_refused.txt", "a🎵\nǹ\n\n\n\n-3".encode())
+put("tag_editor", "boxes_track.txt", b"\n\n\n\n\n 300")
+
 # --- list files and the saved list ---------------------------------------
 lists = {
     "crlf.m3u": b"/music/a.mp3\r\n/music/Live/b.wma\r\n",

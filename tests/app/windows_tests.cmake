@@ -4,7 +4,8 @@ sonari_add_test(NAME app_play_rules_test CORE
   LIBS sonari_app_core)
 
 sonari_add_test(NAME app_main_play_test
-  SOURCES main_play_test.cpp main_window_test.cpp
+  SOURCES main_play_test.cpp main_window_test.cpp tag_editor_window_test.cpp
+    window_state_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
 
 sonari_add_test(NAME app_window_magnets_test
@@ -18,3 +19,7 @@ sonari_add_test(NAME app_edge_hide_test
 sonari_add_test(NAME app_shape_and_task_bar_test
   SOURCES shape_and_task_bar_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
+
+sonari_add_test(NAME app_uncaught_test OWN_MAIN
+  SOURCES uncaught_test.cpp
+  LIBS sonari_app_ui)
