@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "app/transport.h"
 #include "app/transport_ports.h"
 #include "app/tray_presence.h"
+#include "app/utility_menu.h"
 #include "lyrics/edit_lrc.h"
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
@@ -100,6 +102,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_transport = std::make_unique<Transport>(*m_services.media);
+    m_utility = std::make_unique<UtilityMenu>(*m_services.launcher, QDir::homePath().toStdString());
 
     BuildControls();
     BuildMenu();
@@ -304,14 +307,15 @@ void TMainPlay::BuildMenu() {
     N14 = mainpop->addSeparator();
     QMenu* commands = mainpop->addMenu("计算机指令");
     N46 = commands->menuAction();
-    N47 = later(commands, "记事本");
+    N47 = item(commands, "记事本", &TMainPlay::N47Click);
     N55 = commands->addSeparator();
-    Ping1 = later(commands, "Ping指令");
-    N48 = later(commands, "运行");
-    N49 = later(commands, "注册表");
+    Ping1 = item(commands, "Ping指令", &TMainPlay::Ping1Click);
+    N48 = item(commands, "运行", &TMainPlay::N48Click);
+    N49 = item(commands, "注册表", &TMainPlay::N49Click);
     N56 = commands->addSeparator();
-    N51 = later(commands, "关机");
-    N52 = later(commands, "重启");
+    N51 = item(commands, "关机", &TMainPlay::N51Click);
+    N52 = item(commands, "重启", &TMainPlay::N52Click);
+    connect(commands, &QMenu::aboutToShow, this, [this] { UtilityMenuShowing(); });
     N85 = mainpop->addSeparator();
     N79 = later(mainpop, "桌面歌词");
     N79->setCheckable(true);
@@ -325,9 +329,9 @@ void TMainPlay::BuildMenu() {
     ballhint1->setCheckable(true);
     ballhint1->setChecked(true);
     N36 = mainpop->addSeparator();
-    SinaBlog1 = later(mainpop, "我的网站 | Sonari 音乐小站");
-    Qzone1 = later(mainpop, "我的博客 | Sonari 开发手记");
-    N11 = later(mainpop, "关于");
+    SinaBlog1 = item(mainpop, kWebSiteCaption, &TMainPlay::SinaBlog1Click);
+    Qzone1 = item(mainpop, kBlogCaption, &TMainPlay::Qzone1Click);
+    N11 = item(mainpop, "关于", &TMainPlay::N11Click);
     N50 = mainpop->addSeparator();
     N45 = item(mainpop, "最小化", &TMainPlay::VsHotSpot1Click);
     N4 = item(mainpop, "恢复", &TMainPlay::N4Click);

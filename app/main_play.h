@@ -37,6 +37,7 @@ class TVsHotSpot;
 class TVsLabel;
 class TVsSkin;
 class TVsSlider;
+class UtilityMenu;
 
 class TMainPlay : public QWidget {
     Q_OBJECT
@@ -100,6 +101,17 @@ class TMainPlay : public QWidget {
     void RepaintMeters();
     bool IsClosedToTray() const;
     RzTrayIcon& RzTray();
+
+    // Utility menu, web links, about box and mini mode (main_play_tools.cpp).
+    void N47Click();
+    void Ping1Click();
+    void N48Click();
+    void N49Click();
+    void N51Click();
+    void N52Click();
+    void SinaBlog1Click();
+    void Qzone1Click();
+    void N11Click();
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
@@ -181,6 +193,8 @@ class TMainPlay : public QWidget {
     void BuildTimers();
     void SetPlayMode(QAction* item);
     void ShowPlaylistByMark();
+    // Greys out the utility items whose tool is not installed.
+    void UtilityMenuShowing();
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
     bool m_programSeek = false;  // a timer is moving the seek bar
@@ -194,6 +208,7 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<QObject> m_shortcutFilter;
+    std::unique_ptr<UtilityMenu> m_utility;
     bool m_exiting = false;
 };
 
