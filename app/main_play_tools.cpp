@@ -2,6 +2,7 @@
 // handler forwards to the logic or window that does the work.
 #include <QAction>
 
+#include "app/about.h"
 #include "app/app_windows.h"
 #include "app/main_play.h"
 #include "app/utility_menu.h"
@@ -43,7 +44,7 @@ void TMainPlay::Qzone1Click() {
 }
 
 void TMainPlay::N11Click() {
-    // The about box comes with its own window.
+    m_windows.about->ShowBeside(frameGeometry());
 }
 
 }  // namespace sonari

@@ -10,3 +10,7 @@ sonari_add_test(NAME app_main_play_test
 sonari_add_test(NAME app_utility_menu_test CORE
   SOURCES utility_menu_test.cpp
   LIBS sonari_app_core sonari_platform_fake)
+
+sonari_add_test(NAME app_about_test CORE
+  SOURCES jpeg_picture_test.cpp about_credits_test.cpp
+  LIBS sonari_app_core sonari_resources)
