@@ -18,6 +18,7 @@
 #include "app/about.h"
 #include "app/app_windows.h"
 #include "app/media_player.h"
+#include "app/mini_mode.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
@@ -366,6 +367,8 @@ void TMainPlay::WindowsCreated() {
             [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
     list->addAction(N32);
     list->addAction(N80);
+    m_windows.miniplay->addAction(N32);
+    m_windows.miniplay->addAction(N80);
     m_listPort = std::make_unique<PlaylistPort>(*list);
     m_facePort = std::make_unique<MainFacePort>(*this);
     m_transport->SetPorts(*m_listPort, *m_facePort);
@@ -560,7 +563,7 @@ std::vector<QWidget*> TMainPlay::OwnWindows() const {
 void TMainPlay::N4Click() {
     m_tray->RestoreFromTray();
     m_windows.miniplay->hide();
-    const int left = (m_services.screen->Geometry().width - width()) / 2;
+    const int left = MiniModeBackLeft(m_services.screen->Geometry(), width());
     move(left, y());
     m_windows.PlayList->move(left, m_windows.PlayList->y());
     setVisible(true);
@@ -631,7 +634,6 @@ RzTrayIcon& TMainPlay::RzTray() {
 
 // ---- filled by later windows and displays ------------------------------------
 
-void TMainPlay::N80Click() {}
 void TMainPlay::qq1Timer() {}
 void TMainPlay::qq2Timer() {}
 

@@ -112,6 +112,8 @@ class TMainPlay : public QWidget {
     void SinaBlog1Click();
     void Qzone1Click();
     void N11Click();
+    // Back from mini mode (the mini player's vsback and double click).
+    void BackFromMiniMode();
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();

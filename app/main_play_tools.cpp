@@ -5,6 +5,8 @@
 #include "app/about.h"
 #include "app/app_windows.h"
 #include "app/main_play.h"
+#include "app/mini_mode_windows.h"
+#include "app/services.h"
 #include "app/utility_menu.h"
 
 namespace sonari {
@@ -45,6 +47,14 @@ void TMainPlay::Qzone1Click() {
 
 void TMainPlay::N11Click() {
     m_windows.about->ShowBeside(frameGeometry());
+}
+
+void TMainPlay::N80Click() {
+    EnterMiniMode(m_windows, m_services.screen->Geometry());
+}
+
+void TMainPlay::BackFromMiniMode() {
+    LeaveMiniMode(m_windows, m_services.screen->Geometry());
 }
 
 }  // namespace sonari

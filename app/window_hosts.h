@@ -4,6 +4,7 @@
 // state, so the windows depend only on the small interfaces in their own
 // folders.
 
+#include "app/mini_play_host.h"
 #include "lyrics/lyrics_host.h"
 #include "meter/meter_host.h"
 #include "playlist/playlist_host.h"
@@ -13,7 +14,11 @@ namespace sonari {
 
 struct AppWindows;
 
-class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost, public MeterHost {
+class WindowHosts : public PlaylistHost,
+                    public LyricsHost,
+                    public TagEditorHost,
+                    public MeterHost,
+                    public MiniPlayHost {
   public:
     explicit WindowHosts(AppWindows& windows) : m_windows(windows) {}
 
@@ -35,7 +40,15 @@ class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost
     // TagEditorHost.
     std::optional<Entry> SelectedEntry() const override;
 
-    // PlaylistHost, LyricsHost and MeterHost.
+    // MiniPlayHost (and btn1Click, MainMenu above).
+    void btn2Click() override;
+    void btn4Click() override;
+    void btn5Click() override;
+    void VsHotSpot1Click() override;
+    void BackFromMiniMode() override;
+    void ExitFromMiniMode() override;
+
+    // PlaylistHost, LyricsHost, MeterHost and MiniPlayHost.
     bool IsPlaying() const override;
 
   private:

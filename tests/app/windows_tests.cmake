@@ -4,7 +4,7 @@ sonari_add_test(NAME app_play_rules_test CORE
   LIBS sonari_app_core)
 
 sonari_add_test(NAME app_main_play_test
-  SOURCES main_play_test.cpp main_window_test.cpp tools_window_test.cpp
+  SOURCES main_play_test.cpp main_window_test.cpp tools_window_test.cpp mini_play_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
 
 sonari_add_test(NAME app_utility_menu_test CORE
@@ -14,3 +14,7 @@ sonari_add_test(NAME app_utility_menu_test CORE
 sonari_add_test(NAME app_about_test CORE
   SOURCES jpeg_picture_test.cpp about_credits_test.cpp
   LIBS sonari_app_core sonari_resources)
+
+sonari_add_test(NAME app_mini_mode_test CORE
+  SOURCES mini_mode_test.cpp
+  LIBS sonari_app_core)
