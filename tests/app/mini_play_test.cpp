@@ -142,6 +142,16 @@ TEST_F(MiniMode, EnteredWhilePausedShowsPlayAndItsClickResumes) {
     EXPECT_FALSE(mini.vsplay->Bitmap().isNull());
 }
 
+TEST_F(MiniMode, WhilePlayingTheSkinsHintFollowsTheTrayTip) {
+    h.AddPlayable({"/m/a.mp3"});
+    list.SetCurrentIndex(0);
+    main.btn1Click();
+    h.Pump();
+    main.Timer1Timer();
+    EXPECT_EQ(mini.VsSkin1->toolTip(), h.tray().Tip());
+    EXPECT_TRUE(mini.VsSkin1->toolTip().startsWith("a\r"));
+}
+
 TEST_F(MiniMode, PlayWithNothingSelectedFlipsThePictureAnyway) {
     main.N80Click();
     Click(mini.vsplay);
