@@ -46,7 +46,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.LrcShow = o.LrcShow.get();
     o.about = std::make_unique<Tabout>();
     m_windows.about = o.about.get();
-    o.miniplay = std::make_unique<Tminiplay>();
+    o.miniplay = std::make_unique<Tminiplay>(o.hosts);
     m_windows.miniplay = o.miniplay.get();
     o.SerLrc = std::make_unique<TSerLrc>(o.hosts, *services.http, *services.dialogs);
     m_windows.SerLrc = o.SerLrc.get();

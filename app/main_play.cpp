@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/app_windows.h"
 #include "app/edge_hide.h"
 #include "app/media_player.h"
+#include "app/mini_mode.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
@@ -25,6 +27,7 @@
 #include "app/transport.h"
 #include "app/transport_ports.h"
 #include "app/tray_presence.h"
+#include "app/utility_menu.h"
 #include "lyrics/edit_lrc.h"
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
@@ -103,6 +106,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_transport = std::make_unique<Transport>(*m_services.media);
+    m_utility = std::make_unique<UtilityMenu>(*m_services.launcher, QDir::homePath().toStdString());
 
     BuildControls();
     BuildMenu();
@@ -308,14 +312,15 @@ void TMainPlay::BuildMenu() {
     N14 = mainpop->addSeparator();
     QMenu* commands = mainpop->addMenu("计算机指令");
     N46 = commands->menuAction();
-    N47 = later(commands, "记事本");
+    N47 = item(commands, "记事本", &TMainPlay::N47Click);
     N55 = commands->addSeparator();
-    Ping1 = later(commands, "Ping指令");
-    N48 = later(commands, "运行");
-    N49 = later(commands, "注册表");
+    Ping1 = item(commands, "Ping指令", &TMainPlay::Ping1Click);
+    N48 = item(commands, "运行", &TMainPlay::N48Click);
+    N49 = item(commands, "注册表", &TMainPlay::N49Click);
     N56 = commands->addSeparator();
-    N51 = later(commands, "关机");
-    N52 = later(commands, "重启");
+    N51 = item(commands, "关机", &TMainPlay::N51Click);
+    N52 = item(commands, "重启", &TMainPlay::N52Click);
+    connect(commands, &QMenu::aboutToShow, this, [this] { UtilityMenuShowing(); });
     N85 = mainpop->addSeparator();
     N79 = later(mainpop, "桌面歌词");
     N79->setCheckable(true);
@@ -329,9 +334,9 @@ void TMainPlay::BuildMenu() {
     ballhint1->setCheckable(true);
     ballhint1->setChecked(true);
     N36 = mainpop->addSeparator();
-    SinaBlog1 = later(mainpop, "我的网站 | Sonari 音乐小站");
-    Qzone1 = later(mainpop, "我的博客 | Sonari 开发手记");
-    N11 = later(mainpop, "关于");
+    SinaBlog1 = item(mainpop, kWebSiteCaption, &TMainPlay::SinaBlog1Click);
+    Qzone1 = item(mainpop, kBlogCaption, &TMainPlay::Qzone1Click);
+    N11 = item(mainpop, "关于", &TMainPlay::N11Click);
     N50 = mainpop->addSeparator();
     N45 = item(mainpop, "最小化", &TMainPlay::VsHotSpot1Click);
     N4 = item(mainpop, "恢复", &TMainPlay::N4Click);
@@ -366,6 +371,8 @@ void TMainPlay::WindowsCreated() {
             [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
     list->addAction(N32);
     list->addAction(N80);
+    m_windows.miniplay->addAction(N32);
+    m_windows.miniplay->addAction(N80);
     m_listPort = std::make_unique<PlaylistPort>(*list);
     m_facePort = std::make_unique<MainFacePort>(*this);
     m_transport->SetPorts(*m_listPort, *m_facePort);
@@ -567,7 +574,7 @@ std::vector<QWidget*> TMainPlay::OwnWindows() const {
 void TMainPlay::N4Click() {
     m_tray->RestoreFromTray();
     m_windows.miniplay->hide();
-    const int left = (m_services.screen->Geometry().width - width()) / 2;
+    const int left = MiniModeBackLeft(m_services.screen->Geometry(), width());
     move(left, y());
     m_windows.PlayList->move(left, m_windows.PlayList->y());
     setVisible(true);
@@ -638,7 +645,6 @@ RzTrayIcon& TMainPlay::RzTray() {
 
 // ---- filled by later windows and displays ------------------------------------
 
-void TMainPlay::N80Click() {}
 void TMainPlay::qq1Timer() {
     m_edgeHide->qq1Timer();
 }

@@ -68,6 +68,26 @@ std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {
     return Entry{entry.FullPath(), entry.DisplayTitle()};
 }
 
+void WindowHosts::btn2Click() {
+    m_windows.MainPlay->btn2Click();
+}
+void WindowHosts::btn4Click() {
+    m_windows.MainPlay->btn4Click();
+}
+void WindowHosts::btn5Click() {
+    m_windows.MainPlay->btn5Click();
+}
+void WindowHosts::VsHotSpot1Click() {
+    m_windows.MainPlay->VsHotSpot1Click();
+}
+void WindowHosts::BackFromMiniMode() {
+    m_windows.MainPlay->BackFromMiniMode();
+}
+void WindowHosts::ExitFromMiniMode() {
+    m_windows.MainPlay->SwitchMeters(false);
+    m_windows.MainPlay->N5Click();
+}
+
 bool WindowHosts::IsPlaying() const {
     return m_windows.MainPlay->IsPlaying();
 }

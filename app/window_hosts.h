@@ -4,6 +4,7 @@
 // state, so the windows depend only on the small interfaces in their own
 // folders.
 
+#include "app/mini_play_host.h"
 #include "lyrics/lyrics_host.h"
 #include "lyrics/ser_lrc_host.h"
 #include "meter/meter_host.h"
@@ -18,7 +19,8 @@ class WindowHosts : public PlaylistHost,
                     public LyricsHost,
                     public SerLrcHost,
                     public TagEditorHost,
-                    public MeterHost {
+                    public MeterHost,
+                    public MiniPlayHost {
   public:
     explicit WindowHosts(AppWindows& windows) : m_windows(windows) {}
 
@@ -46,7 +48,15 @@ class WindowHosts : public PlaylistHost,
     // TagEditorHost.
     std::optional<Entry> SelectedEntry() const override;
 
-    // PlaylistHost, LyricsHost, SerLrcHost and MeterHost.
+    // MiniPlayHost (and btn1Click, MainMenu above).
+    void btn2Click() override;
+    void btn4Click() override;
+    void btn5Click() override;
+    void VsHotSpot1Click() override;
+    void BackFromMiniMode() override;
+    void ExitFromMiniMode() override;
+
+    // PlaylistHost, LyricsHost, SerLrcHost, MeterHost and MiniPlayHost.
     bool IsPlaying() const override;
 
   private:

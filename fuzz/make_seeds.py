@@ -151,3 +151,57 @@ answers = {
 }
 for name, data in answers.items():
     put("search_answer", name, data)
+
+# --- the about picture's JPEG decoder --------------------------------------
+# Hand-built pictures whose every block is flat: one Huffman code for DC
+# difference 0 and one for end-of-block, so each block costs two bits.
+
+
+def segment(marker, body):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def jpeg(width, height, components, sampling=0x11, progressive=False, restart=0):
+    dqt = segment(0xDB, b"\x00" + bytes([1] * 64))
+    comps = b"".join(bytes([i + 1, sampling if i == 0 else 0x11, 0]) for i in range(components))
+    sof = segment(0xC2 if progressive else 0xC0,
+                  struct.pack(">BHHB", 8, height, width, components) + comps)
+    one_code = bytes([1] + [0] * 15)
+    dht = segment(0xC4, b"\x00" + one_code + b"\x00") + segment(0xC4, b"\x10" + one_code + b"\x00")
+    dri = segment(0xDD, struct.pack(">H", restart)) if restart else b""
+    h = sampling >> 4 if components > 1 else 1
+    v = sampling & 0xF if components > 1 else 1
+    mcus = -(-width // (8 * h)) * -(-height // (8 * v))
+    blocks_per_mcu = h * v + (components - 1) if components > 1 else 1
+
+    def scan(ids, ss, se, bits_per_block):
+        header = bytes([len(ids)]) + b"".join(bytes([i, 0x00]) for i in ids) + bytes([ss, se, 0])
+        per_mcu = blocks_per_mcu if len(ids) > 1 or components == 1 else 1
+        count = mcus if len(ids) > 1 or components == 1 else -(-width // 8) * -(-height // 8)
+        data = b""
+        if restart:
+            for m in range(count):
+                bits = per_mcu * bits_per_block
+                data += b"\x00" * (bits // 8) + (bytes([0xFF >> (bits % 8)]) if bits % 8 else b"")
+                if m != count - 1:
+                    data += bytes([0xFF, 0xD0 + m % 8])
+        else:
+            bits = count * per_mcu * bits_per_block
+            data = b"\x00" * (bits // 8) + (bytes([0xFF >> (bits % 8)]) if bits % 8 else b"")
+        return segment(0xDA, header) + data
+
+    ids = list(range(1, components + 1))
+    if progressive:
+        scans = scan(ids, 0, 0, 1) + b"".join(scan([i], 1, 63, 1) for i in ids)
+    else:
+        scans = scan(ids, 0, 63, 2)
+    return b"\xFF\xD8" + dqt + sof + dht + dri + scans + b"\xFF\xD9"
+
+
+put("about_jpeg", "grey_8x8.jpg", jpeg(8, 8, 1))
+put("about_jpeg", "colour_16x16.jpg", jpeg(16, 16, 3))
+put("about_jpeg", "colour_420_16x16.jpg", jpeg(16, 16, 3, sampling=0x22))
+put("about_jpeg", "restarts_16x16.jpg", jpeg(16, 16, 3, restart=1))
+put("about_jpeg", "progressive_grey_8x8.jpg", jpeg(8, 8, 1, progressive=True))
+put("about_jpeg", "progressive_colour_16x8.jpg", jpeg(16, 8, 3, progressive=True))
+put("about_jpeg", "truncated.jpg", jpeg(16, 16, 3)[:-6])
