@@ -98,10 +98,6 @@ void LyricsCommands::N83Click() {
     }
 }
 
-void LyricsCommands::N82Click() {
-    m_windows.SerLrc->show();
-}
-
 void LyricsCommands::N84Click() {
     m_windows.LrcShow->tmr1.stop();
     m_main.chk1->setCheckState(Qt::Unchecked);

@@ -22,7 +22,6 @@ class LyricsCommands {
     void N44Click();  // "歌词秀"
     void N79Click();  // "桌面歌词"
     void N83Click();  // "加载歌词"
-    void N82Click();  // "搜索歌词"
     void N84Click();  // "编辑歌词"
     // The lyrics of a track that starts playing; a file that cannot be read
     // is reported, never a reason to stop the track.

@@ -25,6 +25,7 @@ namespace sonari {
 
 struct AppWindows;
 struct Services;
+class EdgeHide;
 class RzTrayIcon;
 class Dialogs;
 class LyricsCommands;
@@ -40,6 +41,7 @@ class TVsHotSpot;
 class TVsLabel;
 class TVsSkin;
 class TVsSlider;
+class UtilityMenu;
 
 class TMainPlay : public QWidget {
     Q_OBJECT
@@ -103,9 +105,24 @@ class TMainPlay : public QWidget {
     void RepaintMeters();
     bool IsClosedToTray() const;
     RzTrayIcon& RzTray();
+    EdgeHide& EdgeHider() { return *m_edgeHide; }  // qq1 and qq2 (app/edge_hide.h)
+
+    // Utility menu, web links, about box and mini mode (main_play_tools.cpp).
+    void N47Click();
+    void Ping1Click();
+    void N48Click();
+    void N49Click();
+    void N51Click();
+    void N52Click();
+    void SinaBlog1Click();
+    void Qzone1Click();
+    void N11Click();
+    // Back from mini mode (the mini player's vsback and double click).
+    void BackFromMiniMode();
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
+    void N82Click();
     void N9Click();
     void N35Click();
     void N30Click();
@@ -133,7 +150,6 @@ class TMainPlay : public QWidget {
     void N44Click();
     void N79Click();
     void N83Click();
-    void N82Click();
     void N84Click();
     void ReportLyricsError(const QString& text);
     // The lyrics of a track that starts; unreadable lyrics are reported.
@@ -197,6 +213,8 @@ class TMainPlay : public QWidget {
     void BuildTimers();
     void SetPlayMode(QAction* item);
     void ShowPlaylistByMark();
+    // Greys out the utility items whose tool is not installed.
+    void UtilityMenuShowing();
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
     bool m_programSeek = false;  // a timer is moving the seek bar
@@ -210,7 +228,9 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<LyricsCommands> m_lyrics;
+    std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
+    std::unique_ptr<UtilityMenu> m_utility;
     bool m_exiting = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/app_windows.h"
 #include "app/main_play.h"
+#include "lyrics/lrc_show.h"
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
 
@@ -72,7 +73,22 @@ void WindowHosts::N82Click() {
 void WindowHosts::N84Click() {
     m_windows.MainPlay->N84Click();
 }
+void WindowHosts::ShowBalloon(const QString& text) {
+    m_windows.MainPlay->ShowBalloon(QString(), text);
+}
+bool WindowHosts::LyricsBoxTicked() const {
+    // Grey counts as not ticked.
+    return m_windows.MainPlay->chk1->checkState() == Qt::Checked;
+}
+void WindowHosts::ReloadLyrics(const std::string& songPath) {
+    m_windows.LrcShow->ClearRows();
+    m_windows.MainPlay->LoadLyrics(songPath);
+}
 void WindowHosts::TickLyricsBox() {
+    m_windows.LrcShow->ClearRows();
+    m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
+}
+void WindowHosts::SetLyricsBoxTicked() {
     m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
 }
 void WindowHosts::UncheckDesktopLyrics() {
@@ -88,7 +104,27 @@ std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {
     if (index < 0)
         return std::nullopt;
     const PlaylistEntry entry = list->EntryAt(index);
-    return Entry{entry.FullPath(), entry.Name};
+    return Entry{entry.FullPath(), entry.DisplayTitle()};
+}
+
+void WindowHosts::btn2Click() {
+    m_windows.MainPlay->btn2Click();
+}
+void WindowHosts::btn4Click() {
+    m_windows.MainPlay->btn4Click();
+}
+void WindowHosts::btn5Click() {
+    m_windows.MainPlay->btn5Click();
+}
+void WindowHosts::VsHotSpot1Click() {
+    m_windows.MainPlay->VsHotSpot1Click();
+}
+void WindowHosts::BackFromMiniMode() {
+    m_windows.MainPlay->BackFromMiniMode();
+}
+void WindowHosts::ExitFromMiniMode() {
+    m_windows.MainPlay->SwitchMeters(false);
+    m_windows.MainPlay->N5Click();
 }
 
 bool WindowHosts::IsPlaying() const {

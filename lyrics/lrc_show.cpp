@@ -66,7 +66,8 @@ void TLrcShow::BuildList() {
     m_rows = new LyricsRows(this);
     QFont font("微软雅黑");
     font.setPixelSize(13);
-    lv1 = NewReportList(VsSkin1, QRect(11, 16, 291, 347), font, kGrey);
+    lv1 = new QTreeView(VsSkin1);
+    SetUpReportList(lv1, QRect(11, 16, 291, 347), font, kGrey);
     // The reading position is set in pixels.
     lv1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lv1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

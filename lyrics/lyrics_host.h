@@ -42,7 +42,7 @@ class LyricsHost {
     virtual void N82Click() = 0;  // "搜索歌词"
     virtual void N84Click() = 0;  // "编辑歌词"
     // Ticks the main window's lyrics box chk1 (its action runs on a change).
-    virtual void TickLyricsBox() = 0;
+    virtual void SetLyricsBoxTicked() = 0;
     // Clears the check mark of "桌面歌词".
     virtual void UncheckDesktopLyrics() = 0;
     // An error of a lyrics file, shown as the application shows errors.

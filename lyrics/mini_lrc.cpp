@@ -99,7 +99,7 @@ void Tminilrc::N3Click() {
 
 void Tminilrc::N1Click() {
     hide();
-    m_host.TickLyricsBox();
+    m_host.SetLyricsBoxTicked();
     m_host.LrcShow().ShowBeside();
 }
 

@@ -122,14 +122,14 @@ std::string Utf8ToCp936(std::string_view utf8) {
     return out;
 }
 
-std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8, std::string* unencodable) {
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8, std::string* refused) {
     std::string out;
     out.reserve(utf8.size());
     if (Encoder().Run(utf8, out) == 0)
         return out;
-    if (unencodable) {
+    if (refused) {
         const std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8.front()));
-        *unencodable = std::string(utf8.substr(0, len));
+        *refused = std::string(utf8.substr(0, len));
     }
     return std::nullopt;
 }

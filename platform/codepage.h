@@ -16,10 +16,10 @@ std::string Cp936ToUtf8(std::string_view bytes);
 // UTF-8 -> GBK bytes. Characters GBK cannot hold become '?'.
 std::string Utf8ToCp936(std::string_view utf8);
 
-// UTF-8 -> GBK bytes when every character has a GBK form; otherwise nothing,
-// and `unencodable` (when given) receives the first character that has none.
-std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8,
-                                            std::string* unencodable = nullptr);
+// UTF-8 -> GBK bytes where nothing may be lost: nothing when a character has
+// no GBK form (or the UTF-8 is broken); `refused` then receives that
+// character (or the broken bytes).
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8, std::string* refused = nullptr);
 
 // Length in bytes of `utf8` once encoded as code page 936.
 std::size_t Cp936Length(std::string_view utf8);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "playlist/playlist_host.h"
+#include "playlist/playlist_view.h"
 #include "playlist/saved_list.h"
 #include "resources/window_stores.h"
 #include "skin/report_list.h"
@@ -60,7 +61,7 @@ TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);
@@ -84,16 +85,18 @@ void TPlayList::BuildList() {
     clockPalette.setColor(QPalette::WindowText, kGrey);
     Label3->setPalette(clockPalette);
 
+    auto* view = new PlaylistView(VsSkin1);
+    lv1 = view;
     QFont font("宋体");
     font.setPixelSize(13);
-    lv1 = NewReportList(VsSkin1, QRect(4, 16, 305, 350), font, kGrey);
+    SetUpReportList(lv1, QRect(4, 16, 305, 350), font, kGrey);
     lv1->setModel(&m_model);
     lv1->setColumnWidth(0, 220);
     lv1->setColumnWidth(1, 100);
     lv1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lv1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { list->popup(lv1->viewport()->mapToGlobal(at)); });
-    connect(lv1, &QAbstractItemView::doubleClicked, this, [this] { lv1DblClick(); });
+    view->onDoubleClick = [this] { lv1DblClick(); };
     connect(lv1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         lv1SelectItem();
         lv1Change();
@@ -101,6 +104,10 @@ void TPlayList::BuildList() {
     connect(lv1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { lv1Change(); });
     connect(&m_model, &PlaylistModel::Changed, this, [this] { lv1Change(); });
+    // A reset or a removal drops the selection without a selection signal;
+    // the entry commands must follow it.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { lv1SelectItem(); });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { lv1SelectItem(); });
     // lv1 is the window's only focusable control, so its keys are the
     // window's keys.
     lv1->installEventFilter(this);

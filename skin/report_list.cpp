@@ -5,9 +5,8 @@
 
 namespace sonari {
 
-QTreeView* NewReportList(QWidget* parent, const QRect& geometry, const QFont& font,
-                         const QColor& textColour) {
-    auto* list = new QTreeView(parent);
+void SetUpReportList(QTreeView* list, const QRect& geometry, const QFont& font,
+                     const QColor& textColour) {
     list->setGeometry(geometry);
     list->setFrameShape(QFrame::NoFrame);
     list->setRootIsDecorated(false);
@@ -26,7 +25,6 @@ QTreeView* NewReportList(QWidget* parent, const QRect& geometry, const QFont& fo
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
     list->header()->setSortIndicatorShown(false);
-    return list;
 }
 
 }  // namespace sonari

@@ -8,11 +8,10 @@
 #include <QRect>
 
 class QTreeView;
-class QWidget;
 
 namespace sonari {
 
-QTreeView* NewReportList(QWidget* parent, const QRect& geometry, const QFont& font,
-                         const QColor& textColour);
+void SetUpReportList(QTreeView* list, const QRect& geometry, const QFont& font,
+                     const QColor& textColour);
 
 }  // namespace sonari
