@@ -5,8 +5,11 @@
 #include "app/main_play.h"
 #include "app/services.h"
 #include "lyrics/lrc_show.h"
+#include "lyrics/mini_lrc.h"
 #include "magnet/ob_form_magnet.h"
+#include "magnet/work_area_snap.h"
 #include "playlist/play_list.h"
+#include "skin/window_drag.h"
 
 namespace sonari {
 namespace {
@@ -36,7 +39,13 @@ WindowMagnets::WindowMagnets(const AppWindows& windows, Services& services)
     : MainPlay(Magnet(windows.MainPlay, windows, services, true)),
       PlayList(Magnet(windows.PlayList, windows, services, false)),
       LrcShow(Magnet(windows.LrcShow, windows, services, false)),
-      about(Magnet(windows.about, windows, services, false)) {}
+      about(Magnet(windows.about, windows, services, false)) {
+    // The desktop strip has no magnet, only the work area's edges.
+    SetWindowMoveHook(windows.minilrc, [&services](const QRect& proposed) {
+        const ScreenRect r = services.screen->WorkArea();
+        return SnapToWorkArea(proposed, QRect(r.left, r.top, r.width, r.height));
+    });
+}
 
 WindowMagnets::~WindowMagnets() = default;
 

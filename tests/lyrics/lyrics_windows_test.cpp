@@ -17,6 +17,7 @@
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
 #include "skin/vs_label.h"
+#include "skin/window_drag.h"
 
 namespace sonari {
 namespace {
@@ -197,6 +198,11 @@ TEST_F(LyricsWindows, StripSitsAtTheBottomCentreAndStaysOnMinimise) {
     Play(Song("a", "[00:01.00]x\r\n"));
     main().N79Click();
     EXPECT_EQ(strip().geometry(), QRect((1920 - 387) / 2, 1080 - 72, 387, 36));
+    // Dragged within 30 pixels of the work area's edges, it lies against them.
+    const MoveHook snap = WindowMoveHook(&strip());
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(snap(QRect(20, 1040 - 36 - 25, 387, 36)), QRect(0, 1040 - 36, 387, 36));
+    EXPECT_EQ(snap(QRect(300, 500, 387, 36)), QRect(300, 500, 387, 36));
     main().VsHotSpot1Click();
     EXPECT_TRUE(strip().isVisible());
 }
