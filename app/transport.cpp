@@ -191,7 +191,7 @@ void Transport::StepAndPlay(StepRule rule) {
     if (current == -1)
         return;
     if (!m_list->IsShowing())
-        m_face->TogglePlaylistWindow();
+        m_face->BringPlaylistBack();
     const DeviceMode mode = m_player.Mode();
     const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
     const auto step = rule(current, m_list->Count(), active, m_face->CurrentPlayMode(), m_random);

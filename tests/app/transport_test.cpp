@@ -76,7 +76,7 @@ struct FaceStub : TransportFace {
     }
     bool LyricsOn() const override { return lyricsOn; }
     void LoadLyrics(const std::string& path) override { lyricsLoads.push_back(path); }
-    void TogglePlaylistWindow() override {}
+    void BringPlaylistBack() override {}
     bool IsIconicOrZoomed() const override { return false; }
     void LetEventsRun() override {
         if (auto event = std::exchange(pendingEvent, nullptr))
