@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/app_windows.h"
 #include "app/main_play.h"
+#include "app/mini_play.h"
 #include "app/services.h"
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
@@ -14,15 +15,17 @@
 namespace sonari {
 namespace {
 
+QRect WorkArea(const Services& services) {
+    const ScreenRect r = services.screen->WorkArea();
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 std::unique_ptr<TOBFormMagnet> Magnet(QWidget* owner, const AppWindows& windows, Services& services,
                                       bool glue) {
     TOBFormMagnet::Environment env;
     // Asked at each move: panels may come and go, and tests replace the
     // services after construction.
-    env.workArea = [&services] {
-        const ScreenRect r = services.screen->WorkArea();
-        return QRect(r.left, r.top, r.width, r.height);
-    };
+    env.workArea = [&services] { return WorkArea(services); };
     TMainPlay* main = windows.MainPlay;
     env.mainWindow = [main] { return static_cast<QWidget*>(main); };
     env.windows = [main] { return main->OwnWindows(); };
@@ -40,11 +43,14 @@ WindowMagnets::WindowMagnets(const AppWindows& windows, Services& services)
       PlayList(Magnet(windows.PlayList, windows, services, false)),
       LrcShow(Magnet(windows.LrcShow, windows, services, false)),
       about(Magnet(windows.about, windows, services, false)) {
-    // The desktop strip has no magnet, only the work area's edges.
-    SetWindowMoveHook(windows.minilrc, [&services](const QRect& proposed) {
-        const ScreenRect r = services.screen->WorkArea();
-        return SnapToWorkArea(proposed, QRect(r.left, r.top, r.width, r.height));
-    });
+    // The mini player and the desktop strip only snap to the work area's
+    // edges, 30 pixels out.
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows.miniplay), static_cast<QWidget*>(windows.minilrc)}) {
+        SetWindowMoveHook(window, [&services](const QRect& proposed) {
+            return SnapToWorkArea(proposed, WorkArea(services), kWorkAreaSnapDistance);
+        });
+    }
 }
 
 WindowMagnets::~WindowMagnets() = default;
