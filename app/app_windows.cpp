@@ -51,7 +51,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.EditLrc = o.EditLrc.get();
     o.minilrc = std::make_unique<Tminilrc>(o.hosts);
     m_windows.minilrc = o.minilrc.get();
-    o.Vision = std::make_unique<TVision>(o.hosts);
+    o.Vision = std::make_unique<TVision>(o.hosts, *services.dialogs, *services.screen);
     m_windows.Vision = o.Vision.get();
     o.bTag = std::make_unique<TbTag>(o.hosts);
     m_windows.bTag = o.bTag.get();
