@@ -31,9 +31,8 @@ TAudioPop::TAudioPop(TSkyAudioMeter& meter, std::function<void()> openFullScreen
     N41 = item(shape, "条纹", false, shapes);
     N42 = item(shape, "线型", false, shapes);
     N43 = item(shape, "点型", true, shapes);
-    const std::pair<QAction*, TSkyWaveMode> modes[] = {{N41, TSkyWaveMode::svmNubby},
-                                                       {N42, TSkyWaveMode::svmLine},
-                                                       {N43, TSkyWaveMode::svmDot}};
+    const std::pair<QAction*, TSkyWaveMode> modes[] = {
+        {N41, TSkyWaveMode::svmNubby}, {N42, TSkyWaveMode::svmLine}, {N43, TSkyWaveMode::svmDot}};
     for (const auto& [action, mode] : modes)
         connect(action, &QAction::triggered, this, [this, m = mode] { m_meter.SetWaveMode(m); });
 

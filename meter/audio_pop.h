@@ -28,8 +28,8 @@ class TAudioPop : public QObject {
     void ToggleStyle();
 
     QMenu* AudioPop = nullptr;
-    QAction *N37, *N38, *N40, *N41, *N42, *N43, *N67, *N110, *N210, *N310, *N410, *N510, *N68,
-        *N69, *N111, *N211, *N311, *N15, *N22, *N72, *N73, *N34;
+    QAction *N37, *N38, *N40, *N41, *N42, *N43, *N67, *N110, *N210, *N310, *N410, *N510, *N68, *N69,
+        *N111, *N211, *N311, *N15, *N22, *N72, *N73, *N34;
 
   private:
     void ShowStyle(TSkyAMStyle style);

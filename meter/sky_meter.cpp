@@ -50,8 +50,7 @@ void SkyMeter::SetColor(QRgb colour) {
     Update([&](MeterSettings& s) { return std::exchange(s.Color, colour) != colour; }, true);
 }
 void SkyMeter::SetBorderColor(QRgb colour) {
-    Update([&](MeterSettings& s) { return std::exchange(s.BorderColor, colour) != colour; },
-           true);
+    Update([&](MeterSettings& s) { return std::exchange(s.BorderColor, colour) != colour; }, true);
 }
 void SkyMeter::SetForeColor(QRgb colour) {
     Update([&](MeterSettings& s) { return std::exchange(s.ForeColor, colour) != colour; }, true);
