@@ -12,7 +12,8 @@ packages=(
   # run
   fonts-wqy-microhei
   # tests and looking at the player
-  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer
+  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
+  dbus-daemon playerctl desktop-file-utils
 )
 
 missing=()
