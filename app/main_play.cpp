@@ -202,8 +202,13 @@ void TMainPlay::BuildControls() {
         "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
     chk1->setChecked(false);
 
-    m_meter = std::make_unique<MainMeter>(mainskin, m_services.createWaveIn,
-                                          [this] { return m_services.media->Volume(); });
+    m_meter = std::make_unique<MainMeter>(
+        mainskin,
+        // Asked at each start: the services may be replaced after construction.
+        [this]() -> std::unique_ptr<WaveIn> {
+            return m_services.createWaveIn ? m_services.createWaveIn() : nullptr;
+        },
+        [this] { return m_services.media->Volume(); });
     SkyAudioMeter1 = m_meter->Meter();
     AudioPop = m_meter->Menu();
 

@@ -4,5 +4,5 @@ sonari_add_test(NAME app_play_rules_test CORE
   LIBS sonari_app_core)
 
 sonari_add_test(NAME app_main_play_test
-  SOURCES main_play_test.cpp main_window_test.cpp
+  SOURCES main_play_test.cpp main_window_test.cpp main_meter_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
