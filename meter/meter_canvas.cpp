@@ -29,7 +29,11 @@ void MeterCanvas::Rectangle(int x0, int y0, int x1, int y1, QRgb pen, QRgb brush
         FillRect(x0, y0, x1, y1, brush);
         return;
     }
-    FillRect(x0, y0, x1, y1, pen);
+    // Each pixel once: the four edges, then the inside.
+    FillRect(x0, y0, x1, y0 + 1, pen);
+    FillRect(x0, y1 - 1, x1, y1, pen);
+    FillRect(x0, y0 + 1, x0 + 1, y1 - 1, pen);
+    FillRect(x1 - 1, y0 + 1, x1, y1 - 1, pen);
     FillRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, brush);
 }
 
