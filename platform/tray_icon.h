@@ -40,4 +40,8 @@ class TrayIcon {
 
 std::unique_ptr<TrayIcon> CreateTrayIcon();
 
+// The tip as the tray shows it: the callers' line breaks are CR (or CR LF),
+// which Linux trays show as spaces, so they become LF.
+QString TipWithLineBreaks(const QString& tip);
+
 }  // namespace sonari

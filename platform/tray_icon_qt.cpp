@@ -129,8 +129,11 @@ class QtTrayIcon final : public TrayIcon {
     bool IsTrayAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
     void SetIcon(const QIcon& icon) override { m_icon.setIcon(icon); }
-    void SetTip(const QString& tip) override { m_icon.setToolTip(tip); }
-    QString Tip() const override { return m_icon.toolTip(); }
+    void SetTip(const QString& tip) override {
+        m_tip = tip;
+        m_icon.setToolTip(TipWithLineBreaks(tip));
+    }
+    QString Tip() const override { return m_tip; }
 
     void ShowBalloon(const QString& title, const QString& text, int timeoutMs) override {
         const QString t = CutToCp936Bytes(title, kBalloonTitleBytes);
@@ -182,11 +185,19 @@ class QtTrayIcon final : public TrayIcon {
     QTimer m_watch;
     std::unique_ptr<BalloonPopup> m_popup;
     Handlers m_handlers;
+    QString m_tip;  // as given; the icon shows it with line breaks
     bool m_wanted = false;
     bool m_trayWasThere = false;
 };
 
 }  // namespace
+
+QString TipWithLineBreaks(const QString& tip) {
+    QString shown = tip;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
 
 std::unique_ptr<TrayIcon> CreateTrayIcon() {
     return std::make_unique<QtTrayIcon>();

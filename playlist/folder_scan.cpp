@@ -1,7 +1,9 @@
 #include "playlist/folder_scan.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 #include <utility>
@@ -68,12 +70,18 @@ class Scanner {
                 return true;
             std::string path = folder + name;
             struct stat st {};
-            // stat follows links: a link to a folder is a folder here.
-            if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            // stat follows links: a link to a folder is a folder here. A
+            // dangling or looping link, or a name in a folder we may list but
+            // not search, fails it and is not listed.
+            if (::stat(path.c_str(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode)) {
                 if (depth >= kMaxScanDepth || !MarkVisited(st) || !Scan(path + '/', depth + 1))
                     ++m_result.skippedFolders;
                 continue;
             }
+            if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
+                continue;
             if (m_extension == ".*" || EqualsIgnoringAsciiCase(NameExtension(name), m_extension)) {
                 if (m_result.paths.size() >= kMaxScanFiles) {
                     m_result.truncated = true;

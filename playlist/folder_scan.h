@@ -30,7 +30,8 @@ struct ScanResult {
 // pending events during a long scan.
 using ScanPump = std::function<void()>;
 
-// `folder` loses spaces and control characters at both ends. A name matches
+// `folder` loses spaces and control characters at both ends. Only regular
+// files we can read are listed (links followed). A name matches
 // when its extension (from its last '.', point included) equals `extension`
 // ignoring ASCII case, or `extension` is ".*". Hidden entries are included;
 // links to folders are followed, but each real folder (device and inode) is

@@ -16,7 +16,8 @@ namespace {
 ListReadResult Fail(ListReadStatus status, const std::string& path, const std::string& why) {
     ListReadResult r;
     r.status = status;
-    r.error = "Cannot read the list \"" + path + "\": " + why;
+    // Our words in the interface's language, the system's reason after them.
+    r.error = "无法读取播放列表“" + path + "”：" + why;
     return r;
 }
 
@@ -38,12 +39,12 @@ ListReadResult ReadListFile(const std::string& path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fail(ListReadStatus::Failed, path, "not a regular file");
+        return Fail(ListReadStatus::Failed, path, "不是普通文件");
     }
     if (static_cast<std::uint64_t>(st.st_size) > kMaxListFileBytes) {
         ::close(fd);
         return Fail(ListReadStatus::Failed, path,
-                    "the file is larger than " + std::to_string(kMaxListFileBytes >> 20) + " MiB");
+                    "文件大于 " + std::to_string(kMaxListFileBytes >> 20) + " MiB");
     }
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t got = 0;
@@ -67,8 +68,7 @@ ListReadResult ReadListFile(const std::string& path) {
     // Counted first: a file of nothing but line ends would otherwise become
     // tens of millions of strings before being refused.
     if (CountListLines(bytes) > kMaxListLines)
-        return Fail(ListReadStatus::Failed, path,
-                    "more than " + std::to_string(kMaxListLines) + " lines");
+        return Fail(ListReadStatus::Failed, path, "超过 " + std::to_string(kMaxListLines) + " 行");
     ListReadResult r;
     r.lines = ParseListText(bytes);
     r.status = ListReadStatus::Read;

@@ -35,7 +35,7 @@ std::string Joined(std::string folder, std::string_view name) {
 
 SaveResult Failure(const std::string& path, const std::string& step, int err) {
     return {SaveStatus::Failed,
-            "Cannot save the playlist to \"" + path + "\": " + step + ": " + std::strerror(err)};
+            "无法保存播放列表“" + path + "”（" + step + "）：" + std::strerror(err)};
 }
 
 // Closes the descriptor and removes the temporary file unless released.
@@ -118,19 +118,19 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
             return {SaveStatus::Held, {}};
         int err = 0;
         if (!MakeFolders(folder, err))
-            return Failure(m_path, "creating its folder", err);
+            return Failure(m_path, "创建文件夹", err);
     } else {
         struct stat st {};
         if (::fstat(existing.get(), &st) != 0)
-            return Failure(m_path, "reading its status", errno);
+            return Failure(m_path, "读取文件状态", errno);
         if (!S_ISREG(st.st_mode))
-            return Failure(m_path, "checking it", EISDIR);
+            return Failure(m_path, "检查文件", EISDIR);
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return {SaveStatus::Held, {}};
         if (::flock(existing.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return {SaveStatus::Held, {}};
-            return Failure(m_path, "locking it", errno);
+            return Failure(m_path, "加锁", errno);
         }
         mode = st.st_mode & 07777;
     }
@@ -138,10 +138,10 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
     std::string pattern = Joined(folder, std::string(".") + kSavedListName + ".XXXXXX");
     int tempFd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (tempFd < 0)
-        return Failure(m_path, "creating a temporary file", errno);
+        return Failure(m_path, "创建临时文件", errno);
     TempFile temp(tempFd, pattern);
     if (::fchmod(temp.fd(), mode) != 0)
-        return Failure(m_path, "setting permissions", errno);
+        return Failure(m_path, "设置权限", errno);
 
     const std::string bytes = SerializeList(fullPaths);
     std::size_t done = 0;
@@ -151,15 +151,15 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return Failure(m_path, "writing", n == 0 ? ENOSPC : errno);
+            return Failure(m_path, "写入", n == 0 ? ENOSPC : errno);
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(temp.fd()) != 0)
-        return Failure(m_path, "flushing", errno);
+        return Failure(m_path, "写入磁盘", errno);
     if (!temp.Close())
-        return Failure(m_path, "closing", errno);
+        return Failure(m_path, "关闭", errno);
     if (::rename(temp.path().c_str(), m_path.c_str()) != 0)
-        return Failure(m_path, "replacing the old list", errno);
+        return Failure(m_path, "替换旧列表", errno);
     temp.Release();
 
     // Make the rename itself durable; the new list is in place either way.

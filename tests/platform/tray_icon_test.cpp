@@ -42,6 +42,12 @@ TEST(TrayIcon, WithoutATrayShowFailsQuietly) {
     tray->Hide();
 }
 
+TEST(TrayIcon, TipShowsItsCarriageReturnsAsLineBreaks) {
+    EXPECT_EQ(TipWithLineBreaks("Song\r  ~Sonari~  "), "Song\n  ~Sonari~  ");
+    EXPECT_EQ(TipWithLineBreaks("a\r\nb\nc\r"), "a\nb\nc\n");
+    EXPECT_EQ(TipWithLineBreaks("plain"), "plain");
+}
+
 TEST(TrayIcon, BalloonFallsBackToAPopupThatGoesAfterItsTime) {
     auto tray = CreateTrayIcon();
     tray->Show();

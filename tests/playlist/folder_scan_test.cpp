@@ -63,6 +63,19 @@ TEST(FolderScan, LinkBackIntoTheTreeDoesNotLoop) {
     EXPECT_EQ(r.skippedFolders, 2u);
 }
 
+// Entries that cannot be played are not listed: they would only fail later.
+TEST(FolderScan, ListsOnlyRegularFilesBehindTheirLinks) {
+    test::TempDir dir;
+    const std::string root = dir.path().string();
+    dir.Write("real.mp3", "");
+    fs::create_symlink(dir.File("real.mp3"), dir.path() / "link.mp3");
+    fs::create_symlink(dir.File("gone.mp3"), dir.path() / "dangling.mp3");
+    fs::create_symlink(dir.File("self.mp3"), dir.path() / "self.mp3");
+    ASSERT_EQ(::mkfifo(dir.File("pipe.mp3").c_str(), 0600), 0);
+    EXPECT_EQ(Sorted(ScanFolder(root, ".mp3").paths),
+              Sorted({root + "/real.mp3", root + "/link.mp3"}));
+}
+
 TEST(FolderScan, DepthIsBounded) {
     test::TempDir dir;
     std::string deep, shallow;
@@ -100,11 +113,17 @@ TEST(FolderScan, MissingOrUnreadableFolderGivesNothing) {
 
 // Root reads every folder whatever its permission bits, so as root the
 // checks run in a child that has given up root for "nobody".
+// A folder listed but not searchable ("nosearch", r without x) shows names
+// that cannot be opened; an unreadable file cannot be played either.
 TEST(FolderScan, UnreadableFolderWithoutPermission) {
     test::TempDir dir;
     dir.Write("locked/a.mp3", "");
     dir.Write("open/b.mp3", "");
+    dir.Write("open/unreadable.mp3", "");
+    dir.Write("nosearch/c.mp3", "");
     ASSERT_EQ(::chmod(dir.File("locked").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.File("open/unreadable.mp3").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.File("nosearch").c_str(), 0444), 0);
     auto check = [&] {
         ScanResult locked = ScanFolder(dir.File("locked"), ".mp3");
         ScanResult root = ScanFolder(dir.path().string(), ".mp3");

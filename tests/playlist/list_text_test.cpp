@@ -2,6 +2,8 @@
 #include "playlist/list_file.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 
 #include <random>
 #include <string>
@@ -87,16 +89,19 @@ TEST(ListFile, RandomBytesAndNulBytes) {
     EXPECT_EQ(r.lines, Lines{"a"});
 }
 
+// Errors are our own words in the interface's language, naming the file,
+// with the system's reason after them.
 TEST(ListFile, FailuresAreReadable) {
     test::TempDir dir;
-    ListReadResult missing = ReadListFile(dir.File("none.m3u"));
+    const std::string none = dir.File("none.m3u");
+    ListReadResult missing = ReadListFile(none);
     EXPECT_EQ(missing.status, ListReadStatus::Missing);
-    EXPECT_NE(missing.error.find("none.m3u"), std::string::npos);
+    EXPECT_EQ(missing.error, "无法读取播放列表“" + none + "”：" + std::strerror(ENOENT));
     EXPECT_TRUE(missing.lines.empty());
 
     ListReadResult folder = ReadListFile(dir.path().string());
     EXPECT_EQ(folder.status, ListReadStatus::Failed);
-    EXPECT_FALSE(folder.error.empty());
+    EXPECT_EQ(folder.error, "无法读取播放列表“" + dir.path().string() + "”：不是普通文件");
 
     // Larger than the cap: refused from its size, never read.
     std::string big = dir.File("big.m3u");
@@ -109,13 +114,13 @@ TEST(ListFile, FailuresAreReadable) {
     }
     ListReadResult tooBig = ReadListFile(big);
     EXPECT_EQ(tooBig.status, ListReadStatus::Failed);
-    EXPECT_NE(tooBig.error.find("MiB"), std::string::npos);
+    EXPECT_EQ(tooBig.error, "无法读取播放列表“" + big + "”：文件大于 64 MiB");
     EXPECT_TRUE(tooBig.lines.empty());
 
     ListReadResult tooMany =
         ReadListFile(dir.Write("lines.m3u", std::string(kMaxListLines + 1, '\n')));
     EXPECT_EQ(tooMany.status, ListReadStatus::Failed);
-    EXPECT_NE(tooMany.error.find("lines"), std::string::npos);
+    EXPECT_EQ(tooMany.error, "无法读取播放列表“" + dir.File("lines.m3u") + "”：超过 2000000 行");
     EXPECT_TRUE(tooMany.lines.empty());
 }
 

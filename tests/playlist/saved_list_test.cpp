@@ -86,8 +86,7 @@ TEST(SavedList, FailedWriteLeavesThePreviousListWhole) {
     });
     SaveResult s = list.Save(kNew);
     EXPECT_EQ(s.status, SaveStatus::Failed);
-    EXPECT_NE(s.error.find("plimo.log"), std::string::npos);
-    EXPECT_NE(s.error.find(std::strerror(ENOSPC)), std::string::npos);
+    EXPECT_EQ(s.error, "无法保存播放列表“" + list.Path() + "”（写入）：" + std::strerror(ENOSPC));
     EXPECT_EQ(ReadAll(list.Path()), before);
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"plimo.log"});  // no temp left
 
