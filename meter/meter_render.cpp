@@ -40,7 +40,7 @@ void DrawSpectrum(MeterCanvas& canvas, const MeterSettings& settings, const Mete
     int x = 0;
     for (int i = 0; x < width && i < kMeterMaxBars; ++i) {
         const int m = SpectrumMagnitude(out[i]);
-        const int top = height - (height * m) / kMeterFullBar;
+        const int top = height - static_cast<int>((std::int64_t(height) * m) / kMeterFullBar);
         canvas.FillRect(x, top, x + settings.FreqWidth, height - 1, fore);
         x += settings.FreqWidth + settings.FreqSpace;
     }
