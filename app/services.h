@@ -8,6 +8,7 @@
 
 #include "platform/cd_door.h"
 #include "platform/dialogs.h"
+#include "platform/http_client.h"
 #include "platform/launcher.h"
 #include "platform/media_device.h"
 #include "platform/screen.h"
@@ -22,6 +23,7 @@ struct Services {
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Screen> screen;
     std::unique_ptr<CdDoor> cdDoor;
+    std::unique_ptr<HttpClient> http;  // the lyrics server's requests
     // Each call makes one notification-area icon (the main icon and the
     // close-to-tray icon are separate).
     std::function<std::unique_ptr<TrayIcon>()> createTrayIcon;

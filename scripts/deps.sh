@@ -14,7 +14,7 @@ packages=(
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang libclang-rt-14-dev python3
   # tests and looking at the player
-  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
+  python3 xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
   dbus-daemon playerctl desktop-file-utils
 )
 
