@@ -11,6 +11,7 @@
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
+#include "meter/sky_audio_meter.h"
 #include "meter/vision.h"
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
@@ -47,6 +48,10 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     o.about = std::make_unique<Tabout>();
     m_windows.about = o.about.get();
     o.miniplay = std::make_unique<Tminiplay>(o.hosts);
+    // Asked at each start: the services may be replaced after construction.
+    o.miniplay->am1->Meter().SetWaveInFactory([&services]() -> std::unique_ptr<WaveIn> {
+        return services.createWaveIn ? services.createWaveIn() : nullptr;
+    });
     m_windows.miniplay = o.miniplay.get();
     o.SerLrc = std::make_unique<TSerLrc>(o.hosts, *services.http, *services.dialogs);
     m_windows.SerLrc = o.SerLrc.get();
