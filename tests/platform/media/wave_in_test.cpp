@@ -188,6 +188,7 @@ std::vector<std::int16_t> PlayToDisk(bool tap, int ms, std::vector<Block>* block
             EXPECT_EQ(collector->Start(), WaveInResult::Ok);
         }
         EXPECT_TRUE(device->Open(MediaFixture("sweep.wav"), false).ok());
+        PumpFor(100);  // the decoder fills its ring, so playing starts without an underrun
         EXPECT_TRUE(device->Play(false).ok());
         PumpFor(ms);
         if (in) {
@@ -201,13 +202,23 @@ std::vector<std::int16_t> PlayToDisk(bool tap, int ms, std::vector<Block>* block
     return samples;
 }
 
+// From the first sound on: how much silence the output wrote before the
+// play began depends on the machine's timing, not on the tap.
+std::vector<std::int16_t> FromFirstSound(std::vector<std::int16_t> samples) {
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return v != 0; });
+    samples.erase(samples.begin(), samples.begin() + (first - samples.begin()) / 2 * 2);
+    return samples;
+}
+
 TEST(OutputTapWaveIn, BlocksAreRunsOfTheOutputInOrderAndTheOutputIsUntouched) {
     std::vector<Block> blocks;
     const auto tapped = PlayToDisk(true, 600, &blocks);
-    const auto plain = PlayToDisk(false, 600, nullptr);
-    const std::size_t common = std::min(tapped.size(), plain.size());
+    const auto plain = FromFirstSound(PlayToDisk(false, 600, nullptr));
+    const auto heard = FromFirstSound(tapped);
+    const std::size_t common = std::min(heard.size(), plain.size());
     ASSERT_GT(common, 44100u / 4);  // a quarter of a second at least
-    EXPECT_TRUE(std::equal(tapped.begin(), tapped.begin() + static_cast<std::ptrdiff_t>(common),
+    EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(common),
                            plain.begin()));
 
     // Each block (the sweep makes every run unique) lies in the output, each
