@@ -28,11 +28,13 @@ struct Services;
 class EdgeHide;
 class RzTrayIcon;
 class TMediaPlayer;
+class MainMeter;
 class Transport;
 class TransportFace;
 class TransportList;
 class TrayIcon;
 class TrayPresence;
+class TSkyAudioMeter;
 class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
@@ -165,7 +167,8 @@ class TMainPlay : public QWidget {
     TVsSlider* trackbar2 = nullptr;
     TVsSlider* trackbar1 = nullptr;
     QCheckBox* chk1 = nullptr;
-    QWidget* SkyAudioMeter1 = nullptr;  // the meter takes this place
+    TSkyAudioMeter* SkyAudioMeter1 = nullptr;
+    QMenu* AudioPop = nullptr;
     TVsLabel* gundong = nullptr;
     TVsLabel* Label1 = nullptr;
     TVsLabel* Label2 = nullptr;
@@ -212,6 +215,7 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<MainMeter> m_meter;  // SkyAudioMeter1 and AudioPop
     std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
     std::unique_ptr<UtilityMenu> m_utility;
