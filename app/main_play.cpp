@@ -19,6 +19,7 @@
 #include "app/app_windows.h"
 #include "app/edge_hide.h"
 #include "app/lyrics_commands.h"
+#include "app/main_meter.h"
 #include "app/media_player.h"
 #include "app/mini_mode.h"
 #include "app/mini_play.h"
@@ -33,6 +34,7 @@
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
+#include "meter/sky_audio_meter.h"
 #include "meter/vision.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -212,11 +214,15 @@ void TMainPlay::BuildControls() {
     chk1->setCheckState(Qt::Unchecked);
     connect(chk1, &QCheckBox::stateChanged, this, [this] { chk1Click(); });
 
-    // Placeholder of the audio meter: its size, hint and own context menu.
-    SkyAudioMeter1 = new QWidget(mainskin);
-    SkyAudioMeter1->setGeometry(12, 30, 107, 44);
-    SkyAudioMeter1->setToolTip("单机切换效果\n双击全屏显示\n右击自定义");
-    SkyAudioMeter1->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_meter = std::make_unique<MainMeter>(
+        mainskin,
+        // Asked at each start: the services may be replaced after construction.
+        [this]() -> std::unique_ptr<WaveIn> {
+            return m_services.createWaveIn ? m_services.createWaveIn() : nullptr;
+        },
+        [this] { return m_services.media->Volume(); });
+    SkyAudioMeter1 = m_meter->Meter();
+    AudioPop = m_meter->Menu();
 
     auto label = [this](int x, int y, int w, int h, const QFont& font, const QColor& colour) {
         auto* text = new TVsLabel(mainskin);
@@ -375,6 +381,7 @@ void TMainPlay::WindowsCreated() {
     m_facePort = std::make_unique<MainFacePort>(*this);
     m_transport->SetPorts(*m_listPort, *m_facePort);
     ConnectDisplays();
+    m_meter->VisionCreated(*m_windows.Vision);
 }
 
 void TMainPlay::FormCreate() {
@@ -456,12 +463,12 @@ bool TMainPlay::IsPlaying() const {
     return m_transport->IsPlaying();
 }
 
-void TMainPlay::SwitchMeters(bool /*on*/) {
-    // The meters switch on and off here once they exist.
+void TMainPlay::SwitchMeters(bool on) {
+    m_meter->SwitchMeters(on);
 }
 
 void TMainPlay::RepaintMeters() {
-    SkyAudioMeter1->update();
+    m_meter->RepaintMeters();
 }
 
 void TMainPlay::btn1Click() {

@@ -31,11 +31,13 @@ class Dialogs;
 class LyricsCommands;
 class Screen;
 class TMediaPlayer;
+class MainMeter;
 class Transport;
 class TransportFace;
 class TransportList;
 class TrayIcon;
 class TrayPresence;
+class TSkyAudioMeter;
 class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
@@ -180,7 +182,8 @@ class TMainPlay : public QWidget {
     TVsSlider* trackbar2 = nullptr;
     TVsSlider* trackbar1 = nullptr;
     QCheckBox* chk1 = nullptr;
-    QWidget* SkyAudioMeter1 = nullptr;  // the meter takes this place
+    TSkyAudioMeter* SkyAudioMeter1 = nullptr;
+    QMenu* AudioPop = nullptr;
     TVsLabel* gundong = nullptr;
     TVsLabel* Label1 = nullptr;
     TVsLabel* Label2 = nullptr;
@@ -228,6 +231,7 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<LyricsCommands> m_lyrics;
+    std::unique_ptr<MainMeter> m_meter;  // SkyAudioMeter1 and AudioPop
     std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
     std::unique_ptr<UtilityMenu> m_utility;
