@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     services.screen = sonari::CreateScreen();
     services.cdDoor = sonari::CreateCdDoor();
     services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
-    services.savedListPath = sonari::DefaultSavedListPath();
+    const sonari::SavedListPaths savedList = sonari::DefaultSavedListPaths();
+    services.savedListPath = savedList.path;
+    services.savedListFallback = savedList.fallback;
 
     sonari::Application windows(services);
     windows.Windows().MainPlay->show();
