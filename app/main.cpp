@@ -1,12 +1,20 @@
 // Program start: single-instance guard, application title, fonts, windows.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/app_windows.h"
 #include "app/font_substitutions.h"
 #include "app/main_play.h"
+#include "app/mpris_bridge.h"
 #include "app/services.h"
+#include "desktop/command_line.h"
+#include "desktop/mpris_service.h"
 #include "platform/single_instance.h"
 #include "playlist/saved_list.h"
 
@@ -28,6 +36,12 @@ void PreferX11UnderWayland() {
 int main(int argc, char** argv) {
     PreferX11UnderWayland();
     QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; the rest are files, in the
+    // system's own bytes.
+    std::error_code cwdError;
+    const std::vector<std::string> files =
+        sonari::FilesFromArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                   std::filesystem::current_path(cwdError).string());
 
     sonari::Services services;
     services.dialogs = sonari::CreateDialogs();
@@ -41,6 +55,10 @@ int main(int argc, char** argv) {
             inform("创建互斥对象失败!", "Error");
             return 1;
         case sonari::SingleInstance::Result::AlreadyRunning:
+            // Files go to the running copy, which adds and plays them.
+            if (!files.empty() &&
+                sonari::HandOffFiles(QDBusConnection::sessionBus(), sonari::FileUrls(files)))
+                return 0;
             inform("程序已经有一个实例在运行!", "OK");
             return 0;
         case sonari::SingleInstance::Result::Acquired:
@@ -63,5 +81,13 @@ int main(int argc, char** argv) {
 
     sonari::Application windows(services);
     windows.Windows().MainPlay->show();
+
+    // The desktop's media controls; without a session bus the player runs on.
+    sonari::MprisBridge bridge(windows.Windows());
+    sonari::MprisService mpris(bridge, QDBusConnection::sessionBus());
+    if (!mpris.Register())
+        qWarning("%s", qPrintable(mpris.Error()));
+    if (!files.empty())
+        QTimer::singleShot(0, &app, [&bridge, &files] { bridge.OpenFiles(files); });
     return app.exec();
 }

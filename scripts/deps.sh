@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache dpkg-dev file
   qt6-base-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libsdl2-dev libcurl4-openssl-dev libjpeg62-turbo-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,7 +14,8 @@ packages=(
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang libclang-rt-14-dev python3
   # tests and looking at the player
-  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer
+  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
+  dbus-daemon playerctl desktop-file-utils
 )
 
 missing=()
