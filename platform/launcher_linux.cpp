@@ -19,7 +19,7 @@ namespace sonari {
 namespace {
 
 // Longest URL or path we hand on; real ones are far shorter.
-constexpr std::size_t kMaxTextBytes = 32 * 1024;
+constexpr std::size_t kMaxTextBytes = std::size_t{32} * 1024;
 constexpr int kFileManagerTimeoutMs = 5000;
 
 std::string AbsolutePath(const std::string& path) {

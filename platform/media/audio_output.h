@@ -33,9 +33,6 @@ class AudioOutput {
     void Lock();
     void Unlock();
 
-    // Frames of one callback.
-    int BufferFrames() const { return m_bufferFrames; }
-
   private:
     static void SdlFill(void* self, std::uint8_t* stream, int len);
     void OpenOnce();

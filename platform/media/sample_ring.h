@@ -29,7 +29,6 @@ class SampleRing {
         m_data = std::make_unique<std::int16_t[]>(cap * kChannels);
     }
 
-    std::size_t Capacity() const { return m_capacity; }
     std::size_t Size() const {
         return m_write.load(std::memory_order_acquire) - m_read.load(std::memory_order_acquire);
     }
