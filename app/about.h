@@ -1,15 +1,52 @@
 #pragma once
-// Tabout: The about box. A hidden shell until its own
-// behaviour is built: created once at start, never shown yet.
+// Tabout: the about box. A fixed dialog beside the main window: the picture
+// (a click on it closes the box), the icon, the name and the credits, which
+// scroll up for as long as the program runs, shown or not.
 
+#include <QByteArray>
+#include <QPropertyAnimation>
+#include <QRect>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
+
+class QLabel;
 
 namespace sonari {
 
 class Tabout : public QWidget {
     Q_OBJECT
   public:
+    // With the picture carried in the program.
     explicit Tabout(QWidget* parent = nullptr);
+    // With the JPEG `picture`; bytes that do not decode give a box without
+    // a picture.
+    explicit Tabout(const QByteArray& picture, QWidget* parent = nullptr);
+
+    // Shows the box right of `mainFrame` (same top) and fades it in; again
+    // while shown, it moves back there and fades in again.
+    void ShowBeside(const QRect& mainFrame);
+    // Why the picture is missing; empty when it shows.
+    const QString& PictureError() const { return m_pictureError; }
+
+    void FormCreate();
+    void tmr1Timer();
+    void Img1Click();
+
+    QLabel* Img1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTimer tmr1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int OuterHeight() const;
+
+    QString m_pictureError;
+    QPropertyAnimation m_fade;
 };
 
 }  // namespace sonari

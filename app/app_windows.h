@@ -7,6 +7,7 @@
 namespace sonari {
 
 struct Services;
+struct WindowMagnets;
 class TMainPlay;
 class TPlayList;
 class TLrcShow;
@@ -40,6 +41,7 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     AppWindows& Windows() { return m_windows; }
+    WindowMagnets& Magnets();
 
   private:
     struct Owned;

@@ -13,6 +13,7 @@
 #include "app/main_play.h"
 #include "app/mpris_bridge.h"
 #include "app/services.h"
+#include "app/sonari_application.h"
 #include "desktop/command_line.h"
 #include "desktop/mpris_service.h"
 #include "platform/single_instance.h"
@@ -35,7 +36,7 @@ void PreferX11UnderWayland() {
 
 int main(int argc, char** argv) {
     PreferX11UnderWayland();
-    QApplication app(argc, argv);
+    sonari::SonariApplication app(argc, argv);
     // Qt has taken its own options out of argv; the rest are files, in the
     // system's own bytes.
     std::error_code cwdError;
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
 
     sonari::Services services;
     services.dialogs = sonari::CreateDialogs();
+    app.onUncaught = [&services](const QString& message) {
+        services.dialogs->ShowMessage(nullptr, message, "Sonari", sonari::MessageIcon::Error);
+    };
     auto inform = [&services](const QString& text, const QString& caption) {
         services.dialogs->ShowMessage(nullptr, text, caption, sonari::MessageIcon::Information);
     };
@@ -71,9 +75,13 @@ int main(int argc, char** argv) {
     // Closing the main window hides it to the tray; only "退出" ends.
     QApplication::setQuitOnLastWindowClosed(false);
     services.media = sonari::CreateMediaDevice();
+    // The meters' source: the player's own output, or the recording device
+    // when SONARI_METER_SOURCE=input.
+    services.createWaveIn = [&services] { return sonari::CreateMeterWaveIn(*services.media); };
     services.launcher = sonari::CreateLauncher();
     services.screen = sonari::CreateScreen();
     services.cdDoor = sonari::CreateCdDoor();
+    services.http = sonari::CreateHttpClient();
     services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
     const sonari::SavedListPaths savedList = sonari::DefaultSavedListPaths();
     services.savedListPath = savedList.path;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,10 @@
 
 #include "app/about.h"
 #include "app/app_windows.h"
+#include "app/edge_hide.h"
+#include "app/main_meter.h"
 #include "app/media_player.h"
+#include "app/mini_mode.h"
 #include "app/mini_play.h"
 #include "app/rz_tray.h"
 #include "app/services.h"
@@ -24,10 +28,12 @@
 #include "app/transport.h"
 #include "app/transport_ports.h"
 #include "app/tray_presence.h"
+#include "app/utility_menu.h"
 #include "lyrics/edit_lrc.h"
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
+#include "meter/sky_audio_meter.h"
 #include "meter/vision.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -64,8 +70,9 @@ QFont Font(const char* family, int pixels, bool bold = false) {
 }
 
 // The arrow keys of every window reach the main window's FormShortCut once
-// per press, at the widget that has the focus, while no modal dialog is open.
-// The key is never consumed.
+// per press, at the widget that has the focus, while no modal dialog and no
+// popup menu is open (the arrows then move through the menu). The key is
+// never consumed.
 class ShortcutFilter : public QObject {
   public:
     explicit ShortcutFilter(TMainPlay& main) : m_main(main) {}
@@ -79,7 +86,8 @@ class ShortcutFilter : public QObject {
             target = QApplication::activeWindow();
         if (watched != target)
             return false;
-        if (QApplication::activeModalWidget() || !m_main.isEnabled())
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            !m_main.isEnabled())
             return false;
         m_main.FormShortCut(static_cast<QKeyEvent*>(event)->key());
         return false;
@@ -100,6 +108,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_transport = std::make_unique<Transport>(*m_services.media);
+    m_utility = std::make_unique<UtilityMenu>(*m_services.launcher, QDir::homePath().toStdString());
 
     BuildControls();
     BuildMenu();
@@ -113,6 +122,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     trayHooks.menu = mainpop;
     m_tray = std::make_unique<TrayPresence>(*this, std::move(trayHooks));
 
+    m_edgeHide = std::make_unique<EdgeHide>(*this, m_services);
     m_shortcutFilter = std::make_unique<ShortcutFilter>(*this);
     qApp->installEventFilter(m_shortcutFilter.get());
 
@@ -125,7 +135,7 @@ TMainPlay::~TMainPlay() {
 
 void TMainPlay::BuildControls() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::MainPlay), "sela-main.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     mainskin = skin.skin;
     mainskin->setGeometry(0, 0, kSkinWidth, kSkinHeight);
@@ -200,11 +210,15 @@ void TMainPlay::BuildControls() {
         "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
     chk1->setChecked(false);
 
-    // Placeholder of the audio meter: its size, hint and own context menu.
-    SkyAudioMeter1 = new QWidget(mainskin);
-    SkyAudioMeter1->setGeometry(12, 30, 107, 44);
-    SkyAudioMeter1->setToolTip("单机切换效果\n双击全屏显示\n右击自定义");
-    SkyAudioMeter1->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_meter = std::make_unique<MainMeter>(
+        mainskin,
+        // Asked at each start: the services may be replaced after construction.
+        [this]() -> std::unique_ptr<WaveIn> {
+            return m_services.createWaveIn ? m_services.createWaveIn() : nullptr;
+        },
+        [this] { return m_services.media->Volume(); });
+    SkyAudioMeter1 = m_meter->Meter();
+    AudioPop = m_meter->Menu();
 
     auto label = [this](int x, int y, int w, int h, const QFont& font, const QColor& colour) {
         auto* text = new TVsLabel(mainskin);
@@ -304,30 +318,31 @@ void TMainPlay::BuildMenu() {
     N14 = mainpop->addSeparator();
     QMenu* commands = mainpop->addMenu("计算机指令");
     N46 = commands->menuAction();
-    N47 = later(commands, "记事本");
+    N47 = item(commands, "记事本", &TMainPlay::N47Click);
     N55 = commands->addSeparator();
-    Ping1 = later(commands, "Ping指令");
-    N48 = later(commands, "运行");
-    N49 = later(commands, "注册表");
+    Ping1 = item(commands, "Ping指令", &TMainPlay::Ping1Click);
+    N48 = item(commands, "运行", &TMainPlay::N48Click);
+    N49 = item(commands, "注册表", &TMainPlay::N49Click);
     N56 = commands->addSeparator();
-    N51 = later(commands, "关机");
-    N52 = later(commands, "重启");
+    N51 = item(commands, "关机", &TMainPlay::N51Click);
+    N52 = item(commands, "重启", &TMainPlay::N52Click);
+    connect(commands, &QMenu::aboutToShow, this, [this] { UtilityMenuShowing(); });
     N85 = mainpop->addSeparator();
     N79 = later(mainpop, "桌面歌词");
     N79->setCheckable(true);
     N44 = later(mainpop, "歌词秀");
     N44->setCheckable(true);
     N83 = later(mainpop, "加载歌词");
-    N82 = later(mainpop, "搜索歌词");
+    N82 = item(mainpop, "搜索歌词", &TMainPlay::N82Click);
     N84 = later(mainpop, "编辑歌词");
     N13 = mainpop->addSeparator();
     ballhint1 = item(mainpop, "在屏幕右下角弹出播放提示", &TMainPlay::ballhint1Click);
     ballhint1->setCheckable(true);
     ballhint1->setChecked(true);
     N36 = mainpop->addSeparator();
-    SinaBlog1 = later(mainpop, "我的网站 | Sonari 音乐小站");
-    Qzone1 = later(mainpop, "我的博客 | Sonari 开发手记");
-    N11 = later(mainpop, "关于");
+    SinaBlog1 = item(mainpop, kWebSiteCaption, &TMainPlay::SinaBlog1Click);
+    Qzone1 = item(mainpop, kBlogCaption, &TMainPlay::Qzone1Click);
+    N11 = item(mainpop, "关于", &TMainPlay::N11Click);
     N50 = mainpop->addSeparator();
     N45 = item(mainpop, "最小化", &TMainPlay::VsHotSpot1Click);
     N4 = item(mainpop, "恢复", &TMainPlay::N4Click);
@@ -362,10 +377,13 @@ void TMainPlay::WindowsCreated() {
             [this, list](const QPoint& at) { mainpop->popup(list->VsSkin1->mapToGlobal(at)); });
     list->addAction(N32);
     list->addAction(N80);
+    m_windows.miniplay->addAction(N32);
+    m_windows.miniplay->addAction(N80);
     m_listPort = std::make_unique<PlaylistPort>(*list);
     m_facePort = std::make_unique<MainFacePort>(*this);
     m_transport->SetPorts(*m_listPort, *m_facePort);
     ConnectDisplays();
+    m_meter->VisionCreated(*m_windows.Vision);
 }
 
 void TMainPlay::FormCreate() {
@@ -448,12 +466,12 @@ bool TMainPlay::IsPlaying() const {
     return m_transport->IsPlaying();
 }
 
-void TMainPlay::SwitchMeters(bool /*on*/) {
-    // The meters switch on and off here once they exist.
+void TMainPlay::SwitchMeters(bool on) {
+    m_meter->SwitchMeters(on);
 }
 
 void TMainPlay::RepaintMeters() {
-    SkyAudioMeter1->update();
+    m_meter->RepaintMeters();
 }
 
 void TMainPlay::btn1Click() {
@@ -520,6 +538,11 @@ void TMainPlay::MediaPlayer1Notify() {
 
 // ---- window life ------------------------------------------------------------
 
+// The search window searches for the playing track as it is shown.
+void TMainPlay::N82Click() {
+    m_windows.SerLrc->show();
+}
+
 // Run by the list hot spot and by previous and next: the mark toggles here.
 void TMainPlay::N70Click() {
     N70->setChecked(!N70->isChecked());
@@ -528,11 +551,13 @@ void TMainPlay::N70Click() {
 
 void TMainPlay::ShowPlaylistByMark() {
     // The check mark means the playlist window is hidden.
+    // While the player sits in the tray, a list to be shown waits for the
+    // restore instead of standing alone on the desktop.
     TPlayList* list = m_windows.PlayList;
     if (N70->isChecked()) {
-        list->hide();
+        m_tray->HideWithPlayer(list);
     } else {
-        list->show();
+        m_tray->ShowWithPlayer(list);
     }
 }
 
@@ -541,7 +566,7 @@ void TMainPlay::PlaylistHidden() {
 }
 
 void TMainPlay::ShowTagEditor() {
-    // The tag editor window opens here once it exists.
+    m_windows.bTag->ShowForSelected();
 }
 
 void TMainPlay::VsHotSpot1Click() {
@@ -557,7 +582,7 @@ std::vector<QWidget*> TMainPlay::OwnWindows() const {
 void TMainPlay::N4Click() {
     m_tray->RestoreFromTray();
     m_windows.miniplay->hide();
-    const int left = (m_services.screen->Geometry().width - width()) / 2;
+    const int left = MiniModeBackLeft(m_services.screen->Geometry(), width());
     move(left, y());
     m_windows.PlayList->move(left, m_windows.PlayList->y());
     setVisible(true);
@@ -628,8 +653,11 @@ RzTrayIcon& TMainPlay::RzTray() {
 
 // ---- filled by later windows and displays ------------------------------------
 
-void TMainPlay::N80Click() {}
-void TMainPlay::qq1Timer() {}
-void TMainPlay::qq2Timer() {}
+void TMainPlay::qq1Timer() {
+    m_edgeHide->qq1Timer();
+}
+void TMainPlay::qq2Timer() {
+    m_edgeHide->qq2Timer();
+}
 
 }  // namespace sonari

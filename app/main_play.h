@@ -25,18 +25,22 @@ namespace sonari {
 
 struct AppWindows;
 struct Services;
+class EdgeHide;
 class RzTrayIcon;
 class TMediaPlayer;
+class MainMeter;
 class Transport;
 class TransportFace;
 class TransportList;
 class TrayIcon;
 class TrayPresence;
+class TSkyAudioMeter;
 class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
 class TVsSkin;
 class TVsSlider;
+class UtilityMenu;
 
 class TMainPlay : public QWidget {
     Q_OBJECT
@@ -100,9 +104,24 @@ class TMainPlay : public QWidget {
     void RepaintMeters();
     bool IsClosedToTray() const;
     RzTrayIcon& RzTray();
+    EdgeHide& EdgeHider() { return *m_edgeHide; }  // qq1 and qq2 (app/edge_hide.h)
+
+    // Utility menu, web links, about box and mini mode (main_play_tools.cpp).
+    void N47Click();
+    void Ping1Click();
+    void N48Click();
+    void N49Click();
+    void N51Click();
+    void N52Click();
+    void SinaBlog1Click();
+    void Qzone1Click();
+    void N11Click();
+    // Back from mini mode (the mini player's vsback and double click).
+    void BackFromMiniMode();
 
     // Commands whose behaviour later issues fill; they do nothing yet.
     void N81Click();
+    void N82Click();
     void N9Click();
     void N35Click();
     void N30Click();
@@ -148,7 +167,8 @@ class TMainPlay : public QWidget {
     TVsSlider* trackbar2 = nullptr;
     TVsSlider* trackbar1 = nullptr;
     QCheckBox* chk1 = nullptr;
-    QWidget* SkyAudioMeter1 = nullptr;  // the meter takes this place
+    TSkyAudioMeter* SkyAudioMeter1 = nullptr;
+    QMenu* AudioPop = nullptr;
     TVsLabel* gundong = nullptr;
     TVsLabel* Label1 = nullptr;
     TVsLabel* Label2 = nullptr;
@@ -181,6 +201,8 @@ class TMainPlay : public QWidget {
     void BuildTimers();
     void SetPlayMode(QAction* item);
     void ShowPlaylistByMark();
+    // Greys out the utility items whose tool is not installed.
+    void UtilityMenuShowing();
     // Displays and adders (main_play_display.cpp).
     void ConnectDisplays();
     bool m_programSeek = false;  // a timer is moving the seek bar
@@ -193,7 +215,10 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<MainMeter> m_meter;  // SkyAudioMeter1 and AudioPop
+    std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
+    std::unique_ptr<UtilityMenu> m_utility;
     bool m_exiting = false;
 };
 

@@ -35,6 +35,7 @@
 #include "playlist/playlist_entry.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
+#include "skin/vs_skin.h"
 #include "skin/vs_slider.h"
 
 namespace sonari {
@@ -93,8 +94,9 @@ void TMainPlay::Timer1Timer() {
         }
         const QString tip = Text(TrayTipFor(TrackTitleText().toStdString()));
         m_tray->SetTip(tip);  // only below 64 bytes
+        // The skin covers the mini player, so its hint is the one that shows.
         if (m_windows.miniplay)
-            m_windows.miniplay->setToolTip(tip);
+            m_windows.miniplay->VsSkin1->setToolTip(tip);
     }
     if (const std::optional<PlayMenuState> menu = PlayMenuStateFor(mode)) {
         N17->setText(Text(menu->n17Caption));

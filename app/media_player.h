@@ -51,6 +51,7 @@ class TMediaPlayer {
     std::int64_t Length() const;    // raises "No MCI device open"
     std::int64_t Position() const;  // 0 when nothing is open
     DeviceMode Mode() const;        // NotReady when nothing is open
+    bool HasSoundOutput() const { return m_device.HasSoundOutput(); }
 
     void SetNotify(bool on) { m_pendingNotify = on ? NotifyChoice::On : NotifyChoice::Off; }
     NotifyChoice PendingNotify() const { return m_pendingNotify; }

@@ -17,6 +17,8 @@ const char* const kNoFile = "暂无文件播放..";
 const char* const kStoppedTitle = "停止播放";
 const char* const kBalloonText = "Sonari，静听精彩！";
 const char* const kUnplayable = "not support,removing from playlist";
+const char* const kNoSoundTitle = "没有声音输出";
+const char* const kNoSoundText = "找不到可用的声音设备，现在静音播放；下次播放时会再试。";
 
 // Clears a flag when the scope ends, also by an exception.
 class FlagScope {
@@ -100,6 +102,7 @@ Transport::Attempt Transport::PlaySelectedOnce() {
         m_face->SetStatusText(kPlaying);
         m_face->SwitchMeters(true);
         m_face->EnableButtons(false, true, std::nullopt);
+        TellIfSilent();
         m_face->LetEventsRun();
         return Attempt::Played;
     }
@@ -128,8 +131,22 @@ Transport::Attempt Transport::PlaySelectedOnce() {
         m_face->LoadLyrics(m_currentFile);
     if (m_list->IsShowing())
         m_list->MakeSelectedVisible();
+    TellIfSilent();
     m_face->LetEventsRun();
     return Attempt::Played;
+}
+
+void Transport::TellIfSilent() {
+    // Once, after the title balloon so that this one is seen; told again
+    // only after the sound came back and was lost once more.
+    if (m_player.HasSoundOutput()) {
+        m_toldSilent = false;
+        return;
+    }
+    if (m_toldSilent)
+        return;
+    m_toldSilent = true;
+    m_face->ShowBalloon(kNoSoundTitle, kNoSoundText);
 }
 
 void Transport::Pause() {
@@ -174,7 +191,7 @@ void Transport::StepAndPlay(StepRule rule) {
     if (current == -1)
         return;
     if (!m_list->IsShowing())
-        m_face->TogglePlaylistWindow();
+        m_face->BringPlaylistBack();
     const DeviceMode mode = m_player.Mode();
     const bool active = mode == DeviceMode::Playing || mode == DeviceMode::Open;
     const auto step = rule(current, m_list->Count(), active, m_face->CurrentPlayMode(), m_random);
@@ -265,6 +282,7 @@ bool Transport::PlayDropped(const std::string& path) {
     if (m_face->LyricsOn())
         m_face->LoadLyrics(m_currentFile);
     m_face->EnableButtons(std::nullopt, true, true);
+    TellIfSilent();
     return true;
 }
 

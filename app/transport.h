@@ -60,8 +60,9 @@ class TransportFace {
     // The lyrics box chk1 ticked, and the lyrics load of a started track.
     virtual bool LyricsOn() const = 0;
     virtual void LoadLyrics(const std::string& path) = 0;
-    // Shows or hides the playlist window by its menu mark (N70Click).
-    virtual void TogglePlaylistWindow() = 0;
+    // The playlist window was found not showing before a step: bring it
+    // back by its menu mark (N70Click when the mark says hidden).
+    virtual void BringPlaylistBack() = 0;
     // The main window is minimised to an icon or maximised.
     virtual bool IsIconicOrZoomed() const = 0;
     // Trims the working set and lets pending events run; commands may run
@@ -104,6 +105,8 @@ class Transport {
     enum class Attempt { Played, Refused, NothingSelected };
     Attempt PlaySelectedOnce();
     void ApplyStoppedDisplays();
+    // A balloon when playback reaches no sound output.
+    void TellIfSilent();
     void ReadTag();
     using StepRule = std::optional<Step> (*)(int, int, bool, PlayMode, RandomSource&);
     void StepAndPlay(StepRule rule);
@@ -118,6 +121,7 @@ class Transport {
     // Play runs pending events; a play asked for meanwhile runs after it.
     bool m_playing = false;
     bool m_playAgain = false;
+    bool m_toldSilent = false;
 };
 
 }  // namespace sonari

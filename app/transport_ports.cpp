@@ -109,8 +109,11 @@ bool MainFacePort::LyricsOn() const {
 void MainFacePort::LoadLyrics(const std::string& /*path*/) {
     // The lyrics window loads the song's lyrics here once it exists.
 }
-void MainFacePort::TogglePlaylistWindow() {
-    m_main.N70Click();
+void MainFacePort::BringPlaylistBack() {
+    // Not showing while the mark says shown: the player sits in the tray and
+    // the list comes back with it, so the mark stays.
+    if (m_main.N70->isChecked())
+        m_main.N70Click();
 }
 bool MainFacePort::IsIconicOrZoomed() const {
     return m_main.isMinimized() || m_main.isMaximized();

@@ -46,7 +46,7 @@ class MainFacePort : public TransportFace {
     void ShowBalloon(const std::string& title, const std::string& text) override;
     bool LyricsOn() const override;
     void LoadLyrics(const std::string& path) override;
-    void TogglePlaylistWindow() override;
+    void BringPlaylistBack() override;
     bool IsIconicOrZoomed() const override;
     void LetEventsRun() override;
 

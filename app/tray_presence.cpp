@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/rz_tray.h"
 #include "platform/tray_icon.h"
@@ -45,6 +46,7 @@ void TrayPresence::Minimise() {
         if (!window || !window->isVisible() || window == strip)
             continue;
         if (viaTray) {
+            m_inTray = true;
             window->hide();
             m_trayHidden.emplace_back(window);
         } else {
@@ -61,12 +63,30 @@ void TrayPresence::RestoreFromTray() {
             window->show();
     }
     m_trayHidden.clear();
+    m_inTray = false;
     for (QWidget* window : m_hooks.windows()) {
         if (window && window->isMinimized())
             window->showNormal();
     }
     m_main.raise();
     m_main.activateWindow();
+}
+
+void TrayPresence::ShowWithPlayer(QWidget* window) {
+    if (m_inTray) {
+        if (std::find(m_trayHidden.begin(), m_trayHidden.end(), window) == m_trayHidden.end())
+            m_trayHidden.emplace_back(window);
+        return;
+    }
+    if (m_main.isMinimized())
+        window->showMinimized();
+    else
+        window->show();
+}
+
+void TrayPresence::HideWithPlayer(QWidget* window) {
+    window->hide();
+    std::erase(m_trayHidden, window);
 }
 
 void TrayPresence::CloseToTray() {

@@ -43,6 +43,11 @@ class TrayPresence {
 
     void Minimise();         // VsHotSpot1Click
     void RestoreFromTray();  // the tray's double click, step 1 of N4Click
+    // Shows one of the player's windows: at once, or, while the player is
+    // minimised to the tray, with the others when they come back.
+    void ShowWithPlayer(QWidget* window);
+    // Hides one of the player's windows, also for the restore from the tray.
+    void HideWithPlayer(QWidget* window);
     // The system close command: hide the main window behind a second icon.
     void CloseToTray();
     bool IsClosedToTray() const { return m_closeToTray != nullptr; }
@@ -60,6 +65,7 @@ class TrayPresence {
     std::unique_ptr<TrayIcon> m_retiredTray;
     // Windows hidden by a minimise to the tray, shown again on restore.
     std::vector<QPointer<QWidget>> m_trayHidden;
+    bool m_inTray = false;  // minimised to the tray, not yet restored
 };
 
 }  // namespace sonari

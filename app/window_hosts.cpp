@@ -2,6 +2,8 @@
 
 #include "app/app_windows.h"
 #include "app/main_play.h"
+
+#include <QCheckBox>
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
 
@@ -42,13 +44,48 @@ QRect WindowHosts::MainWindowGeometry() const {
     return m_windows.MainPlay->frameGeometry();
 }
 
+void WindowHosts::ShowBalloon(const QString& text) {
+    m_windows.MainPlay->ShowBalloon(QString(), text);
+}
+bool WindowHosts::LyricsBoxTicked() const {
+    // Grey counts as not ticked.
+    return m_windows.MainPlay->chk1->checkState() == Qt::Checked;
+}
+void WindowHosts::ReloadLyrics(const std::string& /*songPath*/) {
+    // The lyrics window clears its rows and runs loadlrc here once the
+    // loader exists (as the transport's lyrics load does).
+}
+void WindowHosts::TickLyricsBox() {
+    m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
+}
+
 std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {
     const TPlayList* list = m_windows.PlayList;
     const int index = list->CurrentIndex();
     if (index < 0)
         return std::nullopt;
     const PlaylistEntry entry = list->EntryAt(index);
-    return Entry{entry.FullPath(), entry.Name};
+    return Entry{entry.FullPath(), entry.DisplayTitle()};
+}
+
+void WindowHosts::btn2Click() {
+    m_windows.MainPlay->btn2Click();
+}
+void WindowHosts::btn4Click() {
+    m_windows.MainPlay->btn4Click();
+}
+void WindowHosts::btn5Click() {
+    m_windows.MainPlay->btn5Click();
+}
+void WindowHosts::VsHotSpot1Click() {
+    m_windows.MainPlay->VsHotSpot1Click();
+}
+void WindowHosts::BackFromMiniMode() {
+    m_windows.MainPlay->BackFromMiniMode();
+}
+void WindowHosts::ExitFromMiniMode() {
+    m_windows.MainPlay->SwitchMeters(false);
+    m_windows.MainPlay->N5Click();
 }
 
 bool WindowHosts::IsPlaying() const {

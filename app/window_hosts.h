@@ -4,7 +4,9 @@
 // state, so the windows depend only on the small interfaces in their own
 // folders.
 
+#include "app/mini_play_host.h"
 #include "lyrics/lyrics_host.h"
+#include "lyrics/ser_lrc_host.h"
 #include "meter/meter_host.h"
 #include "playlist/playlist_host.h"
 #include "tags/tag_editor_host.h"
@@ -13,7 +15,12 @@ namespace sonari {
 
 struct AppWindows;
 
-class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost, public MeterHost {
+class WindowHosts : public PlaylistHost,
+                    public LyricsHost,
+                    public SerLrcHost,
+                    public TagEditorHost,
+                    public MeterHost,
+                    public MiniPlayHost {
   public:
     explicit WindowHosts(AppWindows& windows) : m_windows(windows) {}
 
@@ -26,16 +33,30 @@ class WindowHosts : public PlaylistHost, public LyricsHost, public TagEditorHost
     void ShowTagEditor() override;
     QMenu* MainMenu() override;
 
-    // LyricsHost.
+    // LyricsHost and SerLrcHost.
     QString PositionText() const override;
     QString TrackTitleText() const override;
     std::string CurrentFile() const override;
     QRect MainWindowGeometry() const override;
 
+    // SerLrcHost.
+    void ShowBalloon(const QString& text) override;
+    bool LyricsBoxTicked() const override;
+    void ReloadLyrics(const std::string& songPath) override;
+    void TickLyricsBox() override;
+
     // TagEditorHost.
     std::optional<Entry> SelectedEntry() const override;
 
-    // PlaylistHost, LyricsHost and MeterHost.
+    // MiniPlayHost (and btn1Click, MainMenu above).
+    void btn2Click() override;
+    void btn4Click() override;
+    void btn5Click() override;
+    void VsHotSpot1Click() override;
+    void BackFromMiniMode() override;
+    void ExitFromMiniMode() override;
+
+    // PlaylistHost, LyricsHost, SerLrcHost, MeterHost and MiniPlayHost.
     bool IsPlaying() const override;
 
   private:

@@ -96,6 +96,14 @@ put("id3v1", "tag_only.mp3", tag(b"T" * 30, b"A" * 30, b"B" * 30, b"2000", b"C" 
 put("id3v1", "short.mp3", audio[:127])
 put("id3v1", "spaces.mp3", tag(b"x   ", b"  ", b"", b"    ", b" " * 30, 0).replace(b"\0", b" "))
 
+# --- the tag editor: files as above, and boxes split at line feeds ----------
+put("tag_editor", "v11_gbk.mp3",
+    audio[:64] + tag(b"\xb8\xe8\xc3\xfb", b"\xff\xfe", b"a\0b", b"2008", b"c", 200, track=7))
+put("tag_editor", "short.mp3", audio[:127])
+put("tag_editor", "boxes_gbk.txt", "  艺术家 \n中文歌曲中文歌曲中文歌曲中文歌曲\na\n19999\n€ note\n0x1F".encode())
+put("tag_editor", "boxes_refused.txt", "a🎵\nǹ\n\n\n\n-3".encode())
+put("tag_editor", "boxes_track.txt", b"\n\n\n\n\n 300")
+
 # --- list files and the saved list ---------------------------------------
 lists = {
     "crlf.m3u": b"/music/a.mp3\r\n/music/Live/b.wma\r\n",
@@ -109,3 +117,91 @@ lists = {
 for name, data in lists.items():
     put("list_file", name, data)
     put("saved_list", name, data)
+
+# --- the device's open and probe path (WAV headers) ------------------------
+def wav(rate, channels, bits, align, data, claimed=None, fmt_tag=1):
+    """A canonical PCM WAV; the data size field says `claimed` (default: the data's)."""
+    size = len(data) if claimed is None else claimed
+    fmt = struct.pack("<HHIIHH", fmt_tag, channels, rate, (rate * align) % 2**32, align, bits)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", 16) + fmt + b"data" + struct.pack("<I", size)
+    return b"RIFF" + struct.pack("<I", (len(body) + size) % 2**32) + body + data
+
+
+noise = bytes((i * 73 + 41) % 256 for i in range(512))
+put("media_open", "pcm16_stereo.wav", wav(44100, 2, 16, 4, noise))
+put("media_open", "pcm8_mono_8k.wav", wav(8000, 1, 8, 1, noise[:300]))
+put("media_open", "rate1.wav", wav(1, 1, 8, 1, noise[:317]))
+put("media_open", "rate1g_claims_4g.wav", wav(999999999, 1, 8, 1, noise[:256], claimed=0xFFFFFFF0))
+put("media_open", "channels300.wav", wav(44100, 300, 16, 600, noise[:600]))
+put("media_open", "align64k.wav", wav(44100, 1, 8, 65535, noise[:500]))
+put("media_open", "float32.wav", wav(48000, 2, 32, 8, noise[:256], fmt_tag=3))
+
+# --- lyrics server search answers ----------------------------------------
+head = b'<?xml version="1.0" encoding="UTF-8" ?>\r\n<result>\r\n'
+answers = {
+    "two_rows.xml": head + b'<lrc id="5" artist="A&amp;B" title="C"></lrc>\r\n'
+    + '<lrc id="1001" artist="周杰伦" title="稻香（Live）"></lrc>\r\n'.encode() + b"</result>\r\n",
+    "empty_list.xml": head + b"</result>\r\n",
+    "one_line.xml": b"<result></result>",
+    "broken_markers.xml": head + b'<lrc id="7" title="T"></lrc>\r\n<lrc id="x" artist="A"\r\n'
+    b"garbage\r\n</result>",
+    "not_utf8_lf.xml": head.replace(b"\r\n", b"\n") + b'<lrc id="-3" artist="\xff\xfe" title="\xe4\xb8">'
+    b"</lrc>\n</result>\n",
+    "cr_only.xml": b'decl\rstart\r  <lrc id="2147483647" artist="x" title="&AMP;amp;"></lrc>\t\rend\r',
+}
+for name, data in answers.items():
+    put("search_answer", name, data)
+
+# --- the about picture's JPEG decoder --------------------------------------
+# Hand-built pictures whose every block is flat: one Huffman code for DC
+# difference 0 and one for end-of-block, so each block costs two bits.
+
+
+def segment(marker, body):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def jpeg(width, height, components, sampling=0x11, progressive=False, restart=0):
+    dqt = segment(0xDB, b"\x00" + bytes([1] * 64))
+    comps = b"".join(bytes([i + 1, sampling if i == 0 else 0x11, 0]) for i in range(components))
+    sof = segment(0xC2 if progressive else 0xC0,
+                  struct.pack(">BHHB", 8, height, width, components) + comps)
+    one_code = bytes([1] + [0] * 15)
+    dht = segment(0xC4, b"\x00" + one_code + b"\x00") + segment(0xC4, b"\x10" + one_code + b"\x00")
+    dri = segment(0xDD, struct.pack(">H", restart)) if restart else b""
+    h = sampling >> 4 if components > 1 else 1
+    v = sampling & 0xF if components > 1 else 1
+    mcus = -(-width // (8 * h)) * -(-height // (8 * v))
+    blocks_per_mcu = h * v + (components - 1) if components > 1 else 1
+
+    def scan(ids, ss, se, bits_per_block):
+        header = bytes([len(ids)]) + b"".join(bytes([i, 0x00]) for i in ids) + bytes([ss, se, 0])
+        per_mcu = blocks_per_mcu if len(ids) > 1 or components == 1 else 1
+        count = mcus if len(ids) > 1 or components == 1 else -(-width // 8) * -(-height // 8)
+        data = b""
+        if restart:
+            for m in range(count):
+                bits = per_mcu * bits_per_block
+                data += b"\x00" * (bits // 8) + (bytes([0xFF >> (bits % 8)]) if bits % 8 else b"")
+                if m != count - 1:
+                    data += bytes([0xFF, 0xD0 + m % 8])
+        else:
+            bits = count * per_mcu * bits_per_block
+            data = b"\x00" * (bits // 8) + (bytes([0xFF >> (bits % 8)]) if bits % 8 else b"")
+        return segment(0xDA, header) + data
+
+    ids = list(range(1, components + 1))
+    if progressive:
+        scans = scan(ids, 0, 0, 1) + b"".join(scan([i], 1, 63, 1) for i in ids)
+    else:
+        scans = scan(ids, 0, 63, 2)
+    return b"\xFF\xD8" + dqt + sof + dht + dri + scans + b"\xFF\xD9"
+
+
+put("about_jpeg", "grey_8x8.jpg", jpeg(8, 8, 1))
+put("about_jpeg", "colour_16x16.jpg", jpeg(16, 16, 3))
+put("about_jpeg", "colour_420_16x16.jpg", jpeg(16, 16, 3, sampling=0x22))
+put("about_jpeg", "restarts_16x16.jpg", jpeg(16, 16, 3, restart=1))
+put("about_jpeg", "progressive_grey_8x8.jpg", jpeg(8, 8, 1, progressive=True))
+put("about_jpeg", "progressive_colour_16x8.jpg", jpeg(16, 8, 3, progressive=True))
+put("about_jpeg", "truncated.jpg", jpeg(16, 16, 3)[:-6])

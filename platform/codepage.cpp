@@ -112,6 +112,18 @@ std::string Utf8ToCp936(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8, std::string* refused) {
+    std::string out;
+    out.reserve(utf8.size());
+    if (Encoder().Run(utf8, out) == 0)
+        return out;
+    if (refused) {
+        const std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8.front()));
+        *refused = std::string(utf8.substr(0, len));
+    }
+    return std::nullopt;
+}
+
 std::size_t Cp936Length(std::string_view utf8) {
     // Pure ASCII, the common case of the displays, needs no conversion.
     bool ascii = true;

@@ -4,6 +4,7 @@
 // Decoding uses GB18030, GBK's superset, so nothing valid is lost.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string Cp936ToUtf8(std::string_view bytes);
 
 // UTF-8 -> GBK bytes. Characters GBK cannot hold become '?'.
 std::string Utf8ToCp936(std::string_view utf8);
+
+// UTF-8 -> GBK bytes where nothing may be lost: nothing when a character has
+// no GBK form (or the UTF-8 is broken); `refused` then receives that
+// character (or the broken bytes).
+std::optional<std::string> Utf8ToCp936Exact(std::string_view utf8, std::string* refused = nullptr);
 
 // Length in bytes of `utf8` once encoded as code page 936.
 std::size_t Cp936Length(std::string_view utf8);

@@ -16,7 +16,8 @@ class QWidget;
 namespace sonari {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo };
+// A box with Cancel returns Cancel when closed without a choice.
+enum class MessageButtons { Ok, YesNo, YesCancel, OkCancel };
 enum class MessageResult { Ok, Yes, No, Cancel };
 
 struct FileFilter {

@@ -82,12 +82,25 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& text
     box->setIcon(ToQtIcon(icon));
     box->setWindowTitle(caption);
     box->setText(text);
-    if (buttons == MessageButtons::YesNo) {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-        box->setEscapeButton(QMessageBox::No);
-    } else {
-        box->setStandardButtons(QMessageBox::Ok);
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setDefaultButton(QMessageBox::Yes);
+            box->setEscapeButton(QMessageBox::No);
+            break;
+        case MessageButtons::YesCancel:
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+            box->setDefaultButton(QMessageBox::Yes);
+            box->setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::OkCancel:
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setDefaultButton(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MessageButtons::Ok:
+            box->setStandardButtons(QMessageBox::Ok);
+            break;
     }
     if (topmost)
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -3,6 +3,7 @@
 // Arguments are passed as lists, never through a shell command line.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ class Launcher {
     virtual bool ShowInFileManager(const std::string& path) = 0;
     virtual bool ShowProperties(const std::string& path) = 0;
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+    // Whether `program` is installed (found on the search path), so a menu
+    // can grey out what it could not start.
+    virtual bool HasProgram(const std::string& program) = 0;
+    // Runs `program` with `args` to its end and returns what it wrote to
+    // standard output; nothing when it could not start, failed, wrote more
+    // than a bounded amount or did not finish within a few seconds.
+    virtual std::optional<std::string> RunForOutput(const std::string& program,
+                                                    const std::vector<std::string>& args) = 0;
 };
 
 std::unique_ptr<Launcher> CreateLauncher();

@@ -5,9 +5,11 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <limits.h>
 #include <unistd.h>
@@ -21,6 +23,10 @@ namespace {
 // Longest URL or path we hand on; real ones are far shorter.
 constexpr std::size_t kMaxTextBytes = std::size_t{32} * 1024;
 constexpr int kFileManagerTimeoutMs = 5000;
+// A program whose output we wait for runs on the UI thread's time: a short
+// listing, not a long job.
+constexpr int kRunTimeoutMs = 3000;
+constexpr qsizetype kMaxOutputBytes = 1024 * 1024;
 
 std::string AbsolutePath(const std::string& path) {
     if (path.front() == '/')
@@ -81,18 +87,42 @@ class LinuxLauncher final : public Launcher {
     }
 
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
-        if (!Usable(program))
+        const std::optional<QStringList> list = ArgumentList(program, args);
+        if (!list)
             return false;
-        QStringList list;
-        for (const auto& a : args) {
-            if (a.size() > kMaxTextBytes || a.find('\0') != std::string::npos)
-                return false;
-            list << QFile::decodeName(QByteArray(a.data(), static_cast<qsizetype>(a.size())));
-        }
-        return m_system.startDetached(QFile::decodeName(program.c_str()), list);
+        return m_system.startDetached(QFile::decodeName(program.c_str()), *list);
+    }
+
+    bool HasProgram(const std::string& program) override {
+        return Usable(program) && m_system.findProgram(QFile::decodeName(program.c_str()));
+    }
+
+    std::optional<std::string> RunForOutput(const std::string& program,
+                                            const std::vector<std::string>& args) override {
+        const std::optional<QStringList> list = ArgumentList(program, args);
+        if (!list)
+            return std::nullopt;
+        const std::optional<QByteArray> out =
+            m_system.runForOutput(QFile::decodeName(program.c_str()), *list);
+        if (!out)
+            return std::nullopt;
+        return out->toStdString();
     }
 
   private:
+    static std::optional<QStringList> ArgumentList(const std::string& program,
+                                                   const std::vector<std::string>& args) {
+        if (!Usable(program))
+            return std::nullopt;
+        QStringList list;
+        for (const auto& a : args) {
+            if (a.size() > kMaxTextBytes || a.find('\0') != std::string::npos)
+                return std::nullopt;
+            list << QFile::decodeName(QByteArray(a.data(), static_cast<qsizetype>(a.size())));
+        }
+        return list;
+    }
+
     bool FileManagerOrFolder(const QString& method, const std::string& path) {
         if (!Usable(path))
             return false;
@@ -124,6 +154,35 @@ LauncherSystem RealLauncherSystem() {
     };
     s.startDetached = [](const QString& program, const QStringList& args) {
         return QProcess::startDetached(program, args);
+    };
+    s.findProgram = [](const QString& program) {
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    };
+    s.runForOutput = [](const QString& program,
+                        const QStringList& args) -> std::optional<QByteArray> {
+        QProcess process;
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, args, QIODevice::ReadOnly);
+        const QDeadlineTimer deadline(kRunTimeoutMs);
+        if (!process.waitForStarted(kRunTimeoutMs))
+            return std::nullopt;
+        QByteArray out;
+        // Read as it comes so a chatty program cannot fill memory.
+        while (process.state() != QProcess::NotRunning) {
+            if (deadline.hasExpired() || out.size() > kMaxOutputBytes) {
+                process.kill();
+                process.waitForFinished(kRunTimeoutMs);
+                return std::nullopt;
+            }
+            process.waitForReadyRead(50);
+            out += process.readAllStandardOutput();
+        }
+        out += process.readAllStandardOutput();
+        if (out.size() > kMaxOutputBytes || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return std::nullopt;
+        return out;
     };
     return s;
 }

@@ -5,12 +5,14 @@
 
 #include "platform/launcher.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sonari {
 
@@ -22,6 +24,12 @@ struct LauncherSystem {
     std::function<bool(const QString& method, const QStringList& uris)> callFileManager;
     // Starts `program` with `args`, each one argument of its own, detached.
     std::function<bool(const QString& program, const QStringList& args)> startDetached;
+    // Whether `program` is found on the search path.
+    std::function<bool(const QString& program)> findProgram;
+    // Runs `program` with `args` to its end; its standard output, or nothing
+    // on failure, timeout or too much output.
+    std::function<std::optional<QByteArray>(const QString& program, const QStringList& args)>
+        runForOutput;
 };
 
 // QDesktopServices, the session bus and QProcess::startDetached.

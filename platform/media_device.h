@@ -81,6 +81,12 @@ class MediaDevice {
 
     // Text of the last refused command (kept even when it was not raised).
     virtual std::string LastError() const = 0;
+
+    // False while playback reaches no sound output (no sound server or
+    // card: it goes on silently, on a clock of its own, so positions and
+    // notices still work); the next play or resume tries the output again.
+    // True before the first play.
+    virtual bool HasSoundOutput() const = 0;
 };
 
 // The real device (FFmpeg decode, SDL2 output). Needs a running Qt event

@@ -74,4 +74,8 @@ std::unique_ptr<WaveIn> CreateOutputTapWaveIn(MediaDevice& device);
 // The system's default recording device (SDL2 capture).
 std::unique_ptr<WaveIn> CreateCaptureWaveIn();
 
+// The meter's source: the recording device when the environment variable
+// SONARI_METER_SOURCE is "input", the player's own output otherwise.
+std::unique_ptr<WaveIn> CreateMeterWaveIn(MediaDevice& device);
+
 }  // namespace sonari

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "playlist/playlist_host.h"
+#include "playlist/playlist_view.h"
 #include "playlist/saved_list.h"
 #include "resources/window_stores.h"
 #include "skin/skinned_window.h"
@@ -60,7 +61,7 @@ TPlayList::~TPlayList() = default;
 
 void TPlayList::BuildList() {
     SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp");
+        BuildSkinnedWindow(this, StoreBytes(WindowStore::PlayList), "sela-list.bmp", clFuchsia);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);
@@ -84,7 +85,8 @@ void TPlayList::BuildList() {
     clockPalette.setColor(QPalette::WindowText, kGrey);
     Label3->setPalette(clockPalette);
 
-    lv1 = new QTreeView(VsSkin1);
+    auto* view = new PlaylistView(VsSkin1);
+    lv1 = view;
     lv1->setGeometry(4, 16, 305, 350);
     lv1->setFrameShape(QFrame::NoFrame);
     lv1->setRootIsDecorated(false);
@@ -111,7 +113,7 @@ void TPlayList::BuildList() {
     lv1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lv1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { list->popup(lv1->viewport()->mapToGlobal(at)); });
-    connect(lv1, &QAbstractItemView::doubleClicked, this, [this] { lv1DblClick(); });
+    view->onDoubleClick = [this] { lv1DblClick(); };
     connect(lv1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         lv1SelectItem();
         lv1Change();
@@ -119,6 +121,10 @@ void TPlayList::BuildList() {
     connect(lv1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { lv1Change(); });
     connect(&m_model, &PlaylistModel::Changed, this, [this] { lv1Change(); });
+    // A reset or a removal drops the selection without a selection signal;
+    // the entry commands must follow it.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { lv1SelectItem(); });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { lv1SelectItem(); });
     // lv1 is the window's only focusable control, so its keys are the
     // window's keys.
     lv1->installEventFilter(this);

@@ -16,7 +16,7 @@ packages=(
   # formatting and static checks
   clang-format clang-tidy
   # tests and looking at the player
-  xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
+  python3 xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
   dbus-daemon playerctl desktop-file-utils
 )
 

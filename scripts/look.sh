@@ -86,7 +86,8 @@ start() {
     (cd "$dir" && SDL_AUDIODRIVER=pulseaudio QT_QPA_PLATFORM=xcb exec ./sonari) \
         >"$dir/sonari.log" 2>&1 &
     echo "SONARI_PID=$!" >>"$dir/env"
-    wait_for 15 xdotool search --name "^plimo play$"
+    # The main window shows the application's title to the desktop.
+    wait_for 15 xdotool search --onlyvisible --name "^Sonari$"
     echo "$dir"
 }
 

@@ -54,15 +54,19 @@ MoveHook WindowMoveHook(const QWidget* window) {
 
 void WindowDragLoop::Press(QWidget* window, QPoint global) {
     m_window = window;
-    m_pressGlobal = global;
-    m_startPos = window == nullptr ? QPoint() : window->pos();
+    m_lastGlobal = global;
 }
 
 bool WindowDragLoop::Move(QPoint global) {
     if (m_window.isNull()) {
         return false;
     }
-    QRect proposed(m_startPos + (global - m_pressGlobal), m_window->size());
+    const QPoint delta = global - m_lastGlobal;
+    m_lastGlobal = global;
+    if (delta.isNull()) {
+        return true;
+    }
+    QRect proposed(m_window->pos() + delta, m_window->size());
     if (const MoveHook hook = WindowMoveHook(m_window); hook) {
         proposed = hook(proposed);
     }

@@ -3,6 +3,12 @@
 // Every proposed window rectangle passes through the window's move hook
 // (identity unless one is set) before the window moves, so that the window
 // magnet can correct it.
+//
+// The proposed rectangle is the window's current one moved by the pointer's
+// movement since the last event, not the place under the pointer since the
+// press: a correction (a snap, a jump away from an edge) stays in effect
+// while the drag goes on, and the direction of the pointer is the direction
+// of P against the current rectangle.
 
 #include <QPoint>
 #include <QPointer>
@@ -26,16 +32,15 @@ class WindowDragLoop {
   public:
     // Starts dragging `window` at the global point `global`.
     void Press(QWidget* window, QPoint global);
-    // Moves the window by the distance from the press, through its hook.
-    // False when no drag runs.
+    // Moves the window by the pointer's movement since the last event,
+    // through its hook. False when no drag runs.
     bool Move(QPoint global);
     void Release() { m_window = nullptr; }
     bool Active() const { return !m_window.isNull(); }
 
   private:
     QPointer<QWidget> m_window;
-    QPoint m_pressGlobal;
-    QPoint m_startPos;
+    QPoint m_lastGlobal;
 };
 
 }  // namespace sonari

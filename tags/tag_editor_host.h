@@ -12,10 +12,12 @@ namespace sonari {
 class TagEditorHost {
   public:
     virtual ~TagEditorHost() = default;
-    // Full path and file name of the playlist's selected entry, or nothing.
+    // The playlist's selected entry, or nothing: its full path (native
+    // bytes) and its display title (its name without the last four
+    // characters, UTF-8 as the track title line shows it).
     struct Entry {
         std::string fullPath;
-        std::string name;
+        std::string title;
     };
     virtual std::optional<Entry> SelectedEntry() const = 0;
     virtual QString TrackTitleText() const = 0;

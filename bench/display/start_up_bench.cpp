@@ -16,6 +16,7 @@
 #include "app/services.h"
 #include "platform/fake/fake_cd_door.h"
 #include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_http_client.h"
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_tray_icon.h"
@@ -46,6 +47,7 @@ Services MakeServices(const std::string& savedList) {
     services.launcher = std::make_unique<FakeLauncher>();
     services.screen = std::make_unique<FakeScreen>();
     services.cdDoor = std::make_unique<FakeCdDoor>();
+    services.http = std::make_unique<FakeHttpClient>();
     services.createTrayIcon = [] { return std::make_unique<FakeTrayIcon>(); };
     services.savedListPath = savedList;
     return services;

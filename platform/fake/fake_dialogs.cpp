@@ -19,7 +19,11 @@ std::optional<T> TakeFront(std::deque<T>& queue) {
 
 MessageResult FakeDialogs::ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                                        MessageIcon icon, MessageButtons buttons, bool topmost) {
-    MessageResult result = buttons == MessageButtons::YesNo ? m_unscriptedYesNo : MessageResult::Ok;
+    MessageResult result = MessageResult::Ok;
+    if (buttons == MessageButtons::YesNo)
+        result = m_unscriptedYesNo;
+    else if (buttons == MessageButtons::YesCancel)
+        result = MessageResult::Yes;
     if (auto scripted = TakeFront(m_messageAnswers))
         result = *scripted;
     m_messages.push_back({owner, text, caption, icon, buttons, topmost, result});

@@ -1,8 +1,8 @@
 #pragma once
 // Dialogs answered by the test: each kind takes its answers from a queue of
 // its own, and every box and dialog is recorded with its options. A message
-// box without a queued answer returns Ok, or for Yes/No the unscripted
-// answer (Yes unless the test sets No). Other dialogs without a queued
+// box without a queued answer returns its first button: Ok, Yes, or for
+// Yes/No the unscripted answer (Yes unless the test sets No). Other dialogs without a queued
 // answer are cancelled.
 
 #include "platform/dialogs.h"

@@ -25,4 +25,13 @@ bool FakeLauncher::StartProgram(const std::string& program, const std::vector<st
     return Record(Kind::StartProgram, program, args);
 }
 
+bool FakeLauncher::HasProgram(const std::string& program) {
+    return !m_missing.contains(program);
+}
+std::optional<std::string> FakeLauncher::RunForOutput(const std::string& program,
+                                                      const std::vector<std::string>& args) {
+    m_calls.push_back({Kind::RunForOutput, program, args});
+    return m_output;
+}
+
 }  // namespace sonari

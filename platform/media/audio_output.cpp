@@ -19,20 +19,39 @@ constexpr int kBufferFrames = 1024;
 AudioOutput::AudioOutput(FillFunction fill, void* user) : m_fill(fill), m_user(user) {}
 
 AudioOutput::~AudioOutput() {
+    CloseSdl();
+    EndClock();
+}
+
+void AudioOutput::CloseSdl() {
     if (m_device != 0) {
         SDL_CloseAudioDevice(m_device);
         m_device = 0;
     }
-    if (m_sdlInit)
+    if (m_sdlInit) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (m_clock.joinable()) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_quit = true;
-        }
-        m_cv.notify_all();
-        m_clock.join();
+        m_sdlInit = false;
     }
+}
+
+void AudioOutput::EndClock() {
+    if (!m_clock.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_cv.notify_all();
+    m_clock.join();
+    m_quit = false;
+    m_running = false;
+}
+
+bool AudioOutput::HasSound() const {
+    if (!m_opened)
+        return true;  // not tried yet: nothing says it is missing
+    // A device that was lost (the sound server went away) reads as stopped.
+    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED;
 }
 
 void AudioOutput::SdlFill(void* self, std::uint8_t* stream, int len) {
@@ -42,8 +61,13 @@ void AudioOutput::SdlFill(void* self, std::uint8_t* stream, int len) {
 }
 
 void AudioOutput::OpenOnce() {
-    if (m_opened)
+    // Silent since the last start (no sound server then, or it went away):
+    // try again, so a sound server started later is used.
+    if (m_opened && !HasSound()) {
+        CloseSdl();
+    } else if (m_opened) {
         return;
+    }
     m_opened = true;
     const char* why = nullptr;
     // SDL would otherwise take SIGINT and SIGTERM for itself, and the player
@@ -65,9 +89,11 @@ void AudioOutput::OpenOnce() {
         m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (m_device != 0) {
             m_bufferFrames = have.samples;
+            EndClock();
             return;
         }
         why = SDL_GetError();
+        CloseSdl();
     }
     static std::atomic<bool> told{false};
     if (!told.exchange(true)) {
@@ -75,7 +101,8 @@ void AudioOutput::OpenOnce() {
                      why && *why ? why : "no audio device");
     }
     m_bufferFrames = kBufferFrames;
-    m_clock = std::thread([this] { ClockLoop(); });
+    if (!m_clock.joinable())
+        m_clock = std::thread([this] { ClockLoop(); });
 }
 
 void AudioOutput::Start() {

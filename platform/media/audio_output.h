@@ -24,8 +24,8 @@ class AudioOutput {
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     // Starts or stops calling the fill function. The device is opened at
-    // the first Start(). After Stop() returns the fill function is not
-    // running.
+    // the first Start(), and again at each Start() while the output is
+    // silent. After Stop() returns the fill function is not running.
     void Start();
     void Stop();
 
@@ -33,9 +33,15 @@ class AudioOutput {
     void Lock();
     void Unlock();
 
+    // False while the output plays on the silent clock (no device could be
+    // opened) or its device was lost; true before the first Start().
+    bool HasSound() const;
+
   private:
     static void SdlFill(void* self, std::uint8_t* stream, int len);
     void OpenOnce();
+    void CloseSdl();
+    void EndClock();  // joins the silent clock, if it runs
     void ClockLoop();
 
     FillFunction m_fill;

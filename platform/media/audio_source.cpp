@@ -25,6 +25,12 @@ constexpr int kMinProbeScore = AVPROBE_SCORE_MAX / 4;
 constexpr int kMaxBadPackets = 200;
 // How far before a seek target decoding starts (output frames, 0.25 s).
 constexpr std::int64_t kSeekPreroll = AudioSource::kRate / 4;
+// Output of one decoded frame, at most (about 24 s). Real frames give a few
+// thousand; a header that makes one frame resample to more is hostile, and
+// the frame is dropped rather than allocated.
+constexpr std::int64_t kMaxFrameOutput = 1 << 20;
+// The most channels the resampler takes in.
+constexpr int kMaxChannels = 64;
 
 std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
@@ -108,6 +114,21 @@ std::string AudioSource::OpenStream(const std::string& path, const AVInputFormat
             m_format->streams[i]->discard = AVDISCARD_ALL;
     }
     AVStream* stream = m_format->streams[m_stream];
+    // Rates far outside real audio make the resampler's set-up and output
+    // explode (a 1 Hz header turns each byte into 44100 frames).
+    if (const int rate = stream->codecpar->sample_rate; !IsPlayableRate(rate)) {
+        Close();
+        return "The file " + name + " has a sample rate of " + std::to_string(rate) +
+               " Hz; only sample rates from " + std::to_string(kMinRate) + " to " +
+               std::to_string(kMaxRate) + " Hz are played.";
+    }
+    // The resampler mixes at most this many channels down to two.
+    if (const int channels = stream->codecpar->ch_layout.nb_channels; channels > kMaxChannels) {
+        Close();
+        return "The file " + name + " has " + std::to_string(channels) +
+               " channels; only files with up to " + std::to_string(kMaxChannels) +
+               " channels are played.";
+    }
     m_codec = avcodec_alloc_context3(decoder);
     m_frame = av_frame_alloc();
     m_packet = av_packet_alloc();
@@ -136,6 +157,10 @@ std::string AudioSource::OpenStream(const std::string& path, const AVInputFormat
         Close();
         return "The file " + name + " holds no playable audio.";
     }
+    if (!SetUpResampler()) {
+        Close();
+        return "The audio format of " + name + " is not supported.";
+    }
     Convert(m_firstChunk, 0);
     const int firstSamples = m_frame->nb_samples;
     // Some decoders hold frames back (WMA) or shorten the first one (MP3
@@ -157,6 +182,9 @@ std::string AudioSource::OpenStream(const std::string& path, const AVInputFormat
 
 bool AudioSource::SetUpResampler() {
     swr_free(&m_swr);
+    // A decoder may report another rate than the header did.
+    if (!IsPlayableRate(m_frame->sample_rate))
+        return false;
     AVChannelLayout in{};
     // WMA streams often carry no layout: take the default for the count.
     if (m_frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC ||
@@ -239,7 +267,7 @@ void AudioSource::Convert(std::vector<std::int16_t>& out, int skip) {
     }
     const int inSamples = m_frame->nb_samples - skip;
     const int room = swr_get_out_samples(m_swr, inSamples);
-    if (room <= 0)
+    if (room <= 0 || room > kMaxFrameOutput)
         return;
     out.resize(static_cast<std::size_t>(room) * kChannels);
     auto* dst = reinterpret_cast<std::uint8_t*>(out.data());

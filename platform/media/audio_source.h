@@ -21,6 +21,11 @@ class AudioSource {
   public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
+    // Input sample rates played: from the lowest telephone-grade rates up to
+    // the highest studio rates. Anything else is refused at open.
+    static constexpr int kMinRate = 4000;
+    static constexpr int kMaxRate = 768000;
+    static bool IsPlayableRate(int rate) { return rate >= kMinRate && rate <= kMaxRate; }
 
     AudioSource() = default;
     ~AudioSource();

@@ -36,6 +36,8 @@ class FakeMediaDevice final : public MediaDevice {
     // The playing track reaches its end: position = length, stopped, and a
     // pending play notice reports Successful. Nothing when not playing.
     void FinishTrack();
+    // What HasSoundOutput answers (true at first).
+    void SetSoundOutput(bool on) { m_soundOutput = on; }
     // One line per call, e.g. "Open /a.mp3 notify", "Play", "Seek 2000",
     // "Close", "SetVolume 0xff00ff00" ("notify" when a notice was asked).
     const std::vector<std::string>& Log() const { return m_log; }
@@ -58,6 +60,7 @@ class FakeMediaDevice final : public MediaDevice {
     std::uint32_t Volume() const override { return m_volume; }
     void SetNotifyHandler(NotifyHandler handler) override;
     std::string LastError() const override { return m_lastError; }
+    bool HasSoundOutput() const override { return m_soundOutput; }
 
   private:
     void Record(const std::string& what, bool notify);
@@ -75,6 +78,7 @@ class FakeMediaDevice final : public MediaDevice {
     std::int64_t m_positionMs = 0;
     std::uint32_t m_volume = 0xFFFFFFFFu;
     bool m_onlyKnown = false;
+    bool m_soundOutput = true;
     int m_openCount = 0;
 };
 

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,6 +32,7 @@ extern "C" {
 #include "platform/media/audio_source.h"
 #include "platform/media/device_errors.h"
 #include "platform/media/notify_tracker.h"
+#include "platform/media/output_tap.h"
 #include "platform/media/sample_ring.h"
 #include "platform/media_device.h"
 
@@ -96,6 +98,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         m_mode = DeviceMode::NotReady;
         m_lengthMs = 0;
         m_positionMs = 0;
+        m_decodedEndMs.store(kUnknownEnd, std::memory_order_relaxed);
         std::string error = m_source.Open(path);
         if (error.empty()) {
             m_open = true;
@@ -164,7 +167,7 @@ class FfmpegMediaDevice final : public MediaDevice {
     DeviceStatus Seek(std::int64_t ms, bool notify) override {
         if (!m_open)
             return Refuse(Command::Seek, notify, kNotOpen);
-        if (ms < 0 || ms > m_lengthMs)
+        if (ms < 0 || ms > LengthMs())
             return Refuse(Command::Seek, notify, kOutsideTrack);
         ParkDecoder();
         StopOutput();
@@ -177,14 +180,18 @@ class FfmpegMediaDevice final : public MediaDevice {
         return {};
     }
 
-    std::int64_t LengthMs() const override { return m_lengthMs; }
+    // The header's length, until decoding ends before it: a cut file is as
+    // long as what it holds, so the position at its end equals its length.
+    std::int64_t LengthMs() const override {
+        return std::min(m_lengthMs, m_decodedEndMs.load(std::memory_order_acquire));
+    }
 
     std::int64_t PositionMs() const override {
         if (!m_open)
             return 0;
         if (!m_running.load(std::memory_order_acquire))
             return m_positionMs;
-        return std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, m_lengthMs);
+        return std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, LengthMs());
     }
 
     DeviceMode Mode() const override { return m_mode; }
@@ -199,6 +206,10 @@ class FfmpegMediaDevice final : public MediaDevice {
     }
 
     std::string LastError() const override { return m_lastError; }
+
+    bool HasSoundOutput() const override { return m_output.HasSound(); }
+
+    OutputTap& Tap() { return m_tap; }
 
   private:
     enum class Step { Progress, PollFill, PollEnd, Idle };
@@ -241,7 +252,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         if (!m_running.load(std::memory_order_relaxed))
             return;
         m_output.Stop();
-        m_positionMs = std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, m_lengthMs);
+        m_positionMs = std::clamp<std::int64_t>(FramesToMs(PlayedFrames(NowNs())), 0, LengthMs());
         m_running.store(false, std::memory_order_release);
     }
 
@@ -255,6 +266,7 @@ class FfmpegMediaDevice final : public MediaDevice {
         m_sourceEnded = false;
         m_endPosted = false;
         m_positionMs = ms;
+        m_decodedFrames = MsToFrames(ms);
         return error;
     }
 
@@ -274,12 +286,10 @@ class FfmpegMediaDevice final : public MediaDevice {
         std::memset(out + got * SampleRing::kChannels, 0,
                     (count - got) * SampleRing::kChannels * sizeof(std::int16_t));
 
-        // Tap of the output mix: `out` now holds exactly what is heard (after
-        // the gain), `count` frames of 44100 Hz stereo 16-bit. The audio
-        // meter's own-output source will copy it from here into a lock-free
-        // queue of its own.
-
-        PublishClock(got);
+        // `out` now holds exactly what is heard, after the gain.
+        const std::int64_t now = NowNs();
+        m_tap.Write(out, count, now);
+        PublishClock(got, now);
     }
 
     void ApplyGain(std::int16_t* out, std::size_t frames) const {
@@ -300,13 +310,13 @@ class FfmpegMediaDevice final : public MediaDevice {
     // (no fences), so a reader that sees a new field also sees the odd
     // sequence before it; the same code on x86, and ThreadSanitizer can
     // follow it.
-    void PublishClock(std::size_t handed) {
+    void PublishClock(std::size_t handed, std::int64_t nowNs) {
         const std::uint32_t seq = m_clockSeq.load(std::memory_order_relaxed);
         m_clockSeq.store(seq + 1, std::memory_order_relaxed);
         m_handed.store(m_handed.load(std::memory_order_relaxed) + handed,
                        std::memory_order_release);
         m_lastHanded.store(static_cast<std::uint32_t>(handed), std::memory_order_release);
-        m_lastHandedNs.store(NowNs(), std::memory_order_release);
+        m_lastHandedNs.store(nowNs, std::memory_order_release);
         m_clockSeq.store(seq + 2, std::memory_order_release);
     }
 
@@ -395,8 +405,13 @@ class FfmpegMediaDevice final : public MediaDevice {
             if (m_ring.Free() < kDecodeRoom)
                 return wait;
             m_chunkDone = 0;
-            if (!m_source.Decode(m_chunk))
+            if (m_source.Decode(m_chunk)) {
+                m_decodedFrames +=
+                    static_cast<std::int64_t>(m_chunk.size() / SampleRing::kChannels);
+            } else {
                 m_sourceEnded = true;
+                ShortenTo(FramesToMs(m_decodedFrames));
+            }
             return Step::Progress;
         }
         if (!running || m_endPosted)
@@ -409,13 +424,22 @@ class FfmpegMediaDevice final : public MediaDevice {
         return Step::Idle;
     }
 
+    // The decoded end only ever moves the length down (a seek past the real
+    // end of a cut file ends at the seek target).
+    void ShortenTo(std::int64_t endMs) {
+        std::int64_t known = m_decodedEndMs.load(std::memory_order_relaxed);
+        while (endMs < known &&
+               !m_decodedEndMs.compare_exchange_weak(known, endMs, std::memory_order_release)) {
+        }
+    }
+
     // UI thread: the end of the track, unless a command came since.
     void OnTrackEnded(std::uint64_t generation) {
         if (generation != m_generation || m_mode != DeviceMode::Playing)
             return;
         ParkDecoder();
         StopOutput();
-        m_positionMs = m_lengthMs;
+        m_positionMs = LengthMs();
         m_mode = DeviceMode::Stopped;
         ReleaseDecoder();
         m_notices.OnTrackEnded();
@@ -438,6 +462,9 @@ class FfmpegMediaDevice final : public MediaDevice {
     std::size_t m_chunkDone = 0;        // frames of m_chunk in the ring
     bool m_sourceEnded = false;
     bool m_endPosted = false;
+    // Output frames from the start of the track to the end of what was
+    // decoded since the last reset.
+    std::int64_t m_decodedFrames = 0;
 
     // Shared with the output thread, lock-free.
     SampleRing m_ring{kRingFrames};
@@ -447,6 +474,12 @@ class FfmpegMediaDevice final : public MediaDevice {
     std::atomic<std::uint64_t> m_handed{0};
     std::atomic<std::uint32_t> m_lastHanded{0};
     std::atomic<std::int64_t> m_lastHandedNs{0};
+    // Where decoding ended, once it has; written by the decode thread, reset
+    // by Open while it is parked.
+    static constexpr std::int64_t kUnknownEnd = std::numeric_limits<std::int64_t>::max();
+    std::atomic<std::int64_t> m_decodedEndMs{kUnknownEnd};
+    // What the output hands to the sound system, for the meter.
+    OutputTap m_tap;
 
     // Parking handshake with the decode thread.
     std::thread m_thread;
@@ -464,6 +497,11 @@ class FfmpegMediaDevice final : public MediaDevice {
 
 std::unique_ptr<MediaDevice> CreateMediaDevice() {
     return std::make_unique<FfmpegMediaDevice>();
+}
+
+OutputTap* OutputTapOf(MediaDevice& device) {
+    auto* real = dynamic_cast<FfmpegMediaDevice*>(&device);
+    return real ? &real->Tap() : nullptr;
 }
 
 }  // namespace sonari

@@ -29,8 +29,13 @@ class SampleRing {
         m_data = std::make_unique<std::int16_t[]>(cap * kChannels);
     }
 
+    // Read index first: the write index only grows, so the difference never
+    // goes below zero, from whichever thread it is asked. (The other order
+    // can see a read index that has passed the write index loaded before.)
+    // The producer may see more than there is, the consumer less: both safe.
     std::size_t Size() const {
-        return m_write.load(std::memory_order_acquire) - m_read.load(std::memory_order_acquire);
+        const std::size_t r = m_read.load(std::memory_order_acquire);
+        return m_write.load(std::memory_order_acquire) - r;
     }
     std::size_t Free() const { return m_capacity - Size(); }
 
@@ -59,6 +64,18 @@ class SampleRing {
         m_read.store(r + n, std::memory_order_release);
         return n;
     }
+
+    // Consumer: drops up to `frames` frames, returns how many there were.
+    std::size_t Skip(std::size_t frames) {
+        const std::size_t r = m_read.load(std::memory_order_relaxed);
+        const std::size_t n = std::min(frames, m_write.load(std::memory_order_acquire) - r);
+        m_read.store(r + n, std::memory_order_release);
+        return n;
+    }
+
+    // Frames taken out so far (consumer) and put in so far (producer).
+    std::size_t ReadCount() const { return m_read.load(std::memory_order_relaxed); }
+    std::size_t WriteCount() const { return m_write.load(std::memory_order_relaxed); }
 
     void Reset() {
         m_read.store(0, std::memory_order_relaxed);

@@ -1,6 +1,7 @@
 // sonari_artgen: draws the windows' artwork and writes it out.
 //
-//   sonari_artgen OUTDIR            the five bitmap stores and the icon PNGs
+//   sonari_artgen OUTDIR            the five bitmap stores, the icon PNGs and
+//                                   the about picture (JPEG)
 //   sonari_artgen --preview OUTDIR  every picture as PNG (1x), the main face
 //                                   and the assembled windows also at 3x
 
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "resources/artgen/jpeg_writer.h"
 #include "resources/artgen/paint_kit.h"
 #include "resources/artgen/pictures.h"
 #include "resources/artgen/store_table.h"
@@ -61,6 +63,7 @@ void WriteStores(const QDir& dir) {
     for (int size : kIconSizes) {
         Save(AppIcon(size), dir.filePath(QStringLiteral("sonari-%1.png").arg(size)));
     }
+    WriteBytes(EncodeJpeg(AboutPicture(), 90), dir.filePath("about.jpg"));
 }
 
 // A thumb frame of "vallball_1.bmp" placed as a slider would place it.
@@ -129,6 +132,7 @@ void WritePreview(const QDir& dir) {
     }
     Save(Scaled(mini, 3), dir.filePath("window-miniplay@3x.png"));
     Save(Scaled(OnDesktop(LyricsStrip()), 2), dir.filePath("window-minilrc@2x.png"));
+    Save(AboutPicture(), dir.filePath("about.png"));
     for (int size : kIconSizes) {
         Save(AppIcon(size), dir.filePath(QStringLiteral("icon-%1.png").arg(size)));
     }

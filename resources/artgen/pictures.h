@@ -27,6 +27,9 @@ enum class MiniButton { Previous, Next, Pause, Play };
 QImage MiniPanel();                         // "miniplay.bmp", 316 x 44
 QImage MiniButtonFrames(MiniButton which);  // normal | highlighted
 
+// About box background, 729 x 425 (the box shows its top-left 480 x 300).
+QImage AboutPicture();
+
 // Application icon, transparent outside its rounded square.
 QImage AppIcon(int size);
 

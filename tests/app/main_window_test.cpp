@@ -4,17 +4,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include "app/rz_tray.h"
 #include "app/tray_text.h"
+#include "lyrics/lyrics_mirrors.h"
+#include "lyrics/lyrics_protocol.h"
+#include "lyrics/ser_lrc.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
 #include "skin/vs_slider.h"
+#include "support/pump.h"
 #include "support/temp_dir.h"
 #include "window_harness.h"
 
@@ -245,6 +252,34 @@ TEST(Menu, ListHotSpotAndNextToggleThePlaylist) {
     EXPECT_FALSE(h.main().N70->isChecked());
     EXPECT_TRUE(h.list().isVisible());
     EXPECT_EQ(h.list().CurrentIndex(), 1);
+}
+
+// "搜索歌词" searches for the playing track; the download lands beside it and
+// ticks the lyrics box.
+TEST(LyricsSearch, SearchCommandDownloadsBesideTheTrackAndTicksTheLyricsBox) {
+    WindowHarness h;
+    const std::string song = h.dir.Write("music/Ann - Hello.mp3", "audio");
+    h.AddPlayable({song.c_str()});
+    h.list().SetCurrentIndex(0);
+    h.main().btn1Click();
+    h.Pump();
+    const std::string base = LyricsMirrors::FromEnvironment().Base(0);
+    h.http->SetAnswer(SearchUrl("Ann", "Hello", base),
+                      "<?xml?>\r\n<result>\r\n<lrc id=\"7\" artist=\"Ann\" "
+                      "title=\"Hello\"></lrc>\r\n</result>\r\n");
+    h.http->SetAnswer(DownloadUrl("7", "Ann", "Hello", base), "[00:01.00]hi\r\n");
+    TSerLrc& search = *h.app->Windows().SerLrc;
+    search.SetSettleDelay(0);
+
+    h.main().N82->trigger();
+    ASSERT_TRUE(search.isVisible());
+    ASSERT_TRUE(test::PumpUntil([&] { return search.ListView1->topLevelItemCount() == 1; }));
+    EXPECT_EQ(search.Edit1->text(), "Ann");
+    for (int i = 0; i < 10; ++i)
+        search.Timer1Timer();
+    ASSERT_TRUE(test::PumpUntil([&] { return h.main().chk1->checkState() == Qt::Checked; }));
+    EXPECT_EQ(test::ReadAll(h.dir.File("music/Ann - Hello.lrc")), "[00:01.00]hi\r\n");
+    EXPECT_FALSE(search.isVisible());
 }
 
 }  // namespace

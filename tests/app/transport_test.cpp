@@ -76,7 +76,7 @@ struct FaceStub : TransportFace {
     }
     bool LyricsOn() const override { return lyricsOn; }
     void LoadLyrics(const std::string& path) override { lyricsLoads.push_back(path); }
-    void TogglePlaylistWindow() override {}
+    void BringPlaylistBack() override {}
     bool IsIconicOrZoomed() const override { return false; }
     void LetEventsRun() override {
         if (auto event = std::exchange(pendingEvent, nullptr))
@@ -155,6 +155,39 @@ TEST_F(TransportTest, ARunOfUnplayableEntriesIsRemovedUntilOnePlays) {
     EXPECT_EQ(face.balloons.size(), 4u);  // three refusals and the title
     EXPECT_EQ(face.title, "4");
     EXPECT_EQ(device.Mode(), DeviceMode::Playing);
+}
+
+TEST_F(TransportTest, PlayingWithoutSoundOutputIsToldOnceUntilTheSoundCameBack) {
+    Playable("/m/a.mp3");
+    Playable("/m/b.mp3");
+    list.selected = 0;
+    const std::string told = "没有声音输出|找不到可用的声音设备，现在静音播放；下次播放时会再试。";
+    auto play = [&](int row) {
+        face.balloons.clear();
+        list.selected = row;
+        transport.Play();
+        return face.balloons;
+    };
+    device.SetSoundOutput(false);
+    // After the title's balloon, so it is the one left showing.
+    EXPECT_EQ(play(0), (std::vector<std::string>{"a|Sonari，静听精彩！", told}));
+    EXPECT_EQ(play(1), std::vector<std::string>{"b|Sonari，静听精彩！"});
+    transport.Pause();
+    EXPECT_EQ(play(1), std::vector<std::string>{});  // resume: still silent, told already
+    device.SetSoundOutput(true);
+    EXPECT_EQ(play(0), std::vector<std::string>{"a|Sonari，静听精彩！"});
+    device.SetSoundOutput(false);
+    transport.Pause();
+    EXPECT_EQ(play(0), std::vector<std::string>{told});
+    // A dropped file tells it too.
+    device.SetLength("/m/c.mp3", 1000);
+    transport.Stop();
+    device.SetSoundOutput(true);
+    ASSERT_TRUE(transport.PlayDropped("/m/c.mp3"));
+    device.SetSoundOutput(false);
+    face.balloons.clear();
+    ASSERT_TRUE(transport.PlayDropped("/m/c.mp3"));
+    EXPECT_EQ(face.balloons, std::vector<std::string>{told});
 }
 
 TEST_F(TransportTest, LyricsLoadOnlyWithTheBoxTicked) {

@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "platform/fake/fake_cd_door.h"
 #include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_http_client.h"
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_tray_icon.h"
@@ -42,6 +43,9 @@ struct WindowHarness {
             trays.push_back(icon.get());
             return icon;
         };
+        auto httpOwned = std::make_unique<FakeHttpClient>();
+        http = httpOwned.get();
+        services.http = std::move(httpOwned);
         services.savedListPath = dir.File("plimo.log");
         app = std::make_unique<Application>(services);
     }
@@ -75,6 +79,7 @@ struct WindowHarness {
     FakeLauncher* launcher = nullptr;
     FakeScreen* screen = nullptr;
     FakeCdDoor* door = nullptr;
+    FakeHttpClient* http = nullptr;
     std::vector<FakeTrayIcon*> trays;  // the first is RzTray
     std::unique_ptr<Application> app;
 };

@@ -98,6 +98,15 @@ TEST(Dialogs, MessageBoxShowsItsTextAndReturnsTheAnswer) {
     EXPECT_EQ(ok->icon(), QMessageBox::Critical);
     EXPECT_EQ(ok->standardButtons(), QMessageBox::Ok);
     EXPECT_FALSE(ok->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Closing a question with Cancel is never taken for the other answer.
+    for (auto [buttons, first] : {std::pair{MessageButtons::YesCancel, QMessageBox::Yes},
+                                  std::pair{MessageButtons::OkCancel, QMessageBox::Ok}}) {
+        auto box =
+            BuildMessageBox(nullptr, "?", "Sonari", MessageIcon::Information, buttons, false);
+        EXPECT_EQ(box->standardButtons(), first | QMessageBox::Cancel);
+        EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct Recorder {
     std::vector<QUrl> opened;
     std::vector<std::pair<QString, QStringList>> fileManagerCalls;
     std::vector<std::pair<QString, QStringList>> started;
+    std::vector<std::pair<QString, QStringList>> ran;
     bool fileManagerAnswers = true;
     bool result = true;
 
@@ -29,6 +30,11 @@ struct Recorder {
         s.startDetached = [this](const QString& program, const QStringList& args) {
             started.emplace_back(program, args);
             return result;
+        };
+        s.findProgram = [](const QString& program) { return program == "present"; };
+        s.runForOutput = [this](const QString& program, const QStringList& args) {
+            ran.emplace_back(program, args);
+            return std::optional<QByteArray>("out");
         };
         return CreateLauncher(std::move(s));
     }
@@ -112,6 +118,9 @@ TEST(Launcher, RefusesEmptyOrBrokenInputAndReportsFailures) {
     EXPECT_FALSE(launcher->ShowInFileManager(""));
     EXPECT_FALSE(launcher->StartProgram("", {"x"}));
     EXPECT_FALSE(launcher->StartProgram("prog", {std::string("a\0b", 3)}));
+    EXPECT_FALSE(launcher->RunForOutput("prog", {std::string("a\0b", 3)}));
+    EXPECT_FALSE(launcher->HasProgram(""));
+    EXPECT_TRUE(r.ran.empty());
     EXPECT_TRUE(r.opened.empty());
     EXPECT_TRUE(r.started.empty());
     EXPECT_TRUE(r.fileManagerCalls.empty());
@@ -125,6 +134,29 @@ TEST(Launcher, RefusesEmptyOrBrokenInputAndReportsFailures) {
     EXPECT_FALSE(launcher->OpenUrl("https://example.org/"));
     EXPECT_FALSE(launcher->StartProgram("prog", {}));
     EXPECT_FALSE(launcher->ShowProperties("/tmp/x.mp3"));
+}
+
+TEST(Launcher, RunForOutputAndHasProgramPassThrough) {
+    Recorder r;
+    auto launcher = r.Make();
+    EXPECT_EQ(launcher->RunForOutput("ip", {"address", kAwkwardPath}), "out");
+    ASSERT_EQ(r.ran.size(), 1u);
+    EXPECT_EQ(r.ran[0].second, (QStringList{"address", QString::fromStdString(kAwkwardPath)}));
+    EXPECT_TRUE(launcher->HasProgram("present"));
+    EXPECT_FALSE(launcher->HasProgram("absent"));
+}
+
+// The real runner on harmless programs: output, failure, a program that is
+// not there, a flood of output and one that never ends are all bounded.
+TEST(Launcher, RealRunnerReturnsOutputOnlyOfAProgramThatSucceeds) {
+    const LauncherSystem real = RealLauncherSystem();
+    EXPECT_EQ(real.runForOutput("printf", {"a\\nb"}), QByteArray("a\nb"));
+    EXPECT_FALSE(real.runForOutput("false", {}));
+    EXPECT_FALSE(real.runForOutput("/nonexistent/program", {}));
+    EXPECT_FALSE(real.runForOutput("head", {"-c", "2000000", "/dev/zero"}));
+    EXPECT_FALSE(real.runForOutput("sleep", {"30"}));
+    EXPECT_TRUE(real.findProgram("sh"));
+    EXPECT_FALSE(real.findProgram("no-such-program-anywhere"));
 }
 
 }  // namespace

@@ -7,38 +7,16 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "trailer_fixture.h"
 
 namespace sonari {
 namespace {
 
+using test::kAudio;
+using test::MakeTrailer;
 using test::ReadAll;
 using test::TempDir;
-
-// A trailer from its slots; unset bytes are zero.
-struct TrailerSlots {
-    std::string magic = "TAG";
-    std::string title{}, artist{}, album{}, year{}, comment{};
-    int mark = -1, track = -1;  // bytes 125 and 126 when set
-    unsigned char genre = 255;
-};
-
-std::string MakeTrailer(const TrailerSlots& s) {
-    std::string t(kTrailerSize, '\0');
-    t.replace(0, s.magic.size(), s.magic);
-    t.replace(3, s.title.size(), s.title);
-    t.replace(33, s.artist.size(), s.artist);
-    t.replace(63, s.album.size(), s.album);
-    t.replace(93, s.year.size(), s.year);
-    t.replace(97, s.comment.size(), s.comment);
-    if (s.mark >= 0)
-        t[125] = static_cast<char>(s.mark);
-    if (s.track >= 0)
-        t[126] = static_cast<char>(s.track);
-    t[127] = static_cast<char>(s.genre);
-    return t;
-}
-
-const std::string kAudio(1000, '\x55');
+using test::TrailerSlots;
 
 struct ReadCase {
     const char* name;

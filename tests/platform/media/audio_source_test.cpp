@@ -103,5 +103,45 @@ TEST(AudioSource, MonoIsPlayedOnBothChannels) {
     EXPECT_GT(loud, 1000);
 }
 
+// Hostile headers: rates far outside real audio used to make open take
+// seconds and gigabytes (each byte of a 1 Hz file resampled to 44100 frames).
+// They are refused with the rate named; so are more channels than the
+// resampler mixes (such a file used to open and play silence). What opens
+// decodes to about its length, nothing more.
+TEST(AudioSource, RatesOutsideRealAudioAreRefusedAndOtherHeadersStayBounded) {
+    struct Case {
+        const char* file;
+        const char* refusal;  // nullptr: opens
+    };
+    const Case cases[] = {
+        {"rate1.wav", "sample rate of 1 Hz"},
+        {"rate10.wav", "sample rate of 10 Hz"},
+        {"rate1g.wav", "sample rate of 999999999 Hz"},
+        {"rate_max.wav", "sample rate of 2147483647 Hz"},
+        {"rate3999.wav", "sample rate of 3999 Hz"},
+        {"rate4000.wav", nullptr},
+        {"rate768000.wav", nullptr},
+        {"rate768001.wav", "sample rate of 768001 Hz"},
+        {"rate0.wav", "\"rate0.wav\""},
+        {"channels300.wav", "has 300 channels"},
+        {"align64k.wav", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AudioSource source;
+        const std::string error = source.Open(test::MediaFixture(c.file));
+        if (c.refusal) {
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+            EXPECT_FALSE(source.IsOpen());
+            continue;
+        }
+        ASSERT_EQ(error, "");
+        const double frames = static_cast<double>(DecodeAll(source).size() / 2);
+        const double lengthFrames = static_cast<double>(source.LengthMs()) * kRate / 1000;
+        EXPECT_GT(frames, 0);
+        EXPECT_NEAR(frames, lengthFrames, 0.05 * lengthFrames + kRate / 100.0);
+    }
+}
+
 }  // namespace
 }  // namespace sonari

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,26 @@ TEST_P(EndOfTrack, GivesOneSuccessfulNoticeAndStopsAtTheLength) {
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfTrack,
                          ::testing::Values("tone.mp3", "tone.mp2", "tone.wma", "tone.wav"));
 
+// A cut file's header promises 3 s; decoding ends after about 1.2 s. The
+// length then becomes what was decoded, and the end notice comes with the
+// position at that length (it used to jump to the promised 3 s).
+TEST(MediaDevice, ACutFileEndsAtWhatWasDecodedWithPositionAndLengthAgreeing) {
+    Device d;
+    ASSERT_TRUE(d->Open(MediaFixture("cut.mp3"), false).ok());
+    EXPECT_NEAR(static_cast<double>(d->LengthMs()), 3000.0, 50.0);
+    ASSERT_TRUE(d->Seek(800, false).ok());
+    ASSERT_TRUE(d->Play(true).ok());
+    ASSERT_TRUE(PumpUntil([&] { return !d.notices.empty(); }, 5000));
+    EXPECT_EQ(d.notices, std::vector<NotifyResult>{NotifyResult::Successful});
+    EXPECT_EQ(d->Mode(), DeviceMode::Stopped);
+    EXPECT_NEAR(static_cast<double>(d->LengthMs()), 1200.0, 250.0);
+    EXPECT_EQ(d->PositionMs(), d->LengthMs());
+    // The length stays what was decoded: a seek beyond it is refused.
+    EXPECT_FALSE(d->Seek(2500, false).ok());
+    ASSERT_TRUE(d->Seek(100, false).ok());
+    EXPECT_NEAR(static_cast<double>(d->LengthMs()), 1200.0, 250.0);
+}
+
 TEST(MediaDevice, NoticesFollowTheRules) {
     Device d;
     ASSERT_TRUE(d->Open(MediaFixture("tone.mp3"), true).ok());
@@ -266,16 +287,27 @@ TEST(MediaDevice, VolumeIsAGainPerChannelOnTheOutput) {
     EXPECT_NEAR(Peak(muted, 1), Peak(full, 1) / 2, Peak(full, 1) * 0.05);
 }
 
-TEST(MediaDevice, PlaysOnASilentClockWithoutAnyAudioDevice) {
-    test::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+TEST(MediaDevice, PlaysOnASilentClockWithoutAnyAudioDeviceAndSaysSo) {
+    auto driver = std::make_unique<test::ScopedEnv>("SDL_AUDIODRIVER", "no-such-driver");
     Device d;
+    EXPECT_TRUE(d->HasSoundOutput());  // nothing tried yet
     ASSERT_TRUE(d->Open(MediaFixture("tone.mp2"), false).ok());
     ASSERT_TRUE(d->Seek(2600, false).ok());
     ASSERT_TRUE(d->Play(true).ok());
+    EXPECT_FALSE(d->HasSoundOutput());
     PumpFor(150);
     EXPECT_GT(d->PositionMs(), 2650);
     ASSERT_TRUE(PumpUntil([&] { return !d.notices.empty(); }, 3000));
     EXPECT_EQ(d.notices, std::vector<NotifyResult>{NotifyResult::Successful});
+    EXPECT_EQ(d->PositionMs(), d->LengthMs());
+
+    // A sound output that appears later is used from the next play on.
+    driver.reset();  // back to the test's dummy driver
+    ASSERT_TRUE(d->Seek(2800, false).ok());
+    ASSERT_TRUE(d->Play(true).ok());
+    EXPECT_TRUE(d->HasSoundOutput());
+    ASSERT_TRUE(PumpUntil([&] { return d.notices.size() == 2; }, 3000));
+    EXPECT_EQ(d.notices.back(), NotifyResult::Successful);
     EXPECT_EQ(d->PositionMs(), d->LengthMs());
 }
 
