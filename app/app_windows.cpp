@@ -40,8 +40,9 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     auto& o = *m_owned;
     o.MainPlay = std::make_unique<TMainPlay>(services, m_windows);
     m_windows.MainPlay = o.MainPlay.get();
-    o.PlayList = std::make_unique<TPlayList>(o.hosts, *services.dialogs, *services.launcher,
-                                             services.savedListPath);
+    o.PlayList = std::make_unique<TPlayList>(
+        o.hosts, *services.dialogs, *services.launcher,
+        SavedListPaths{services.savedListPath, services.savedListFallback});
     m_windows.PlayList = o.PlayList.get();
     o.LrcShow = std::make_unique<TLrcShow>(o.hosts);
     m_windows.LrcShow = o.LrcShow.get();

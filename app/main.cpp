@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     services.cdDoor = sonari::CreateCdDoor();
     services.http = sonari::CreateHttpClient();
     services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
-    services.savedListPath = sonari::DefaultSavedListPath();
+    const sonari::SavedListPaths savedList = sonari::DefaultSavedListPaths();
+    services.savedListPath = savedList.path;
+    services.savedListFallback = savedList.fallback;
 
     sonari::Application windows(services);
     windows.Windows().MainPlay->show();

@@ -403,11 +403,12 @@ void TMainPlay::jzlstTimer() {
     TPlayList* list = m_windows.PlayList;
     list->move(x(), y() + height());
     list->show();
-    const ListReadResult saved = SavedList(m_services.savedListPath).Load();
-    if (saved.Ok())
-        list->AddEntries(saved.lines);
-    if (saved.status != ListReadStatus::Missing)
+    const SavedListStart saved = list->LoadSavedList();
+    if (saved.read.status != ListReadStatus::Missing)
         btn1->setEnabled(true);
+    if (!saved.notice.empty())
+        ShowBalloon(QString::fromStdString(saved.noticeTitle),
+                    QString::fromStdString(saved.notice));
     // Give back what loading the artwork and the list needed only for a moment.
     TrimWorkingSet();
 }

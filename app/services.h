@@ -32,6 +32,9 @@ struct Services {
     std::function<std::unique_ptr<WaveIn>()> createWaveIn;
     // Full path of the saved playlist "plimo.log".
     std::string savedListPath;
+    // A list read at start while savedListPath has none (the one beside a
+    // program whose folder cannot be written); empty when none.
+    std::string savedListFallback;
 };
 
 }  // namespace sonari

@@ -13,3 +13,12 @@ if(SONARI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# ThreadSanitizer for the tsan preset (the device's decode thread, audio
+# callback and UI thread; tests/tsan.supp names what uninstrumented system
+# libraries do behind our back).
+option(SONARI_TSAN "Build with ThreadSanitizer" OFF)
+if(SONARI_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -32,6 +32,7 @@ ListReadResult ReadListFile(const std::string& path) {
     ListReadResult r;
     r.lines = ParseListText(bytes);
     r.status = ListReadStatus::Read;
+    r.partial = bytes.find('\0') != std::string::npos;
     return r;
 }
 

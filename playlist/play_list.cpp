@@ -38,12 +38,12 @@ constexpr int kMaxDroppedFiles = 10000;
 }  // namespace
 
 TPlayList::TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher,
-                     std::string savedListPath, QWidget* parent)
+                     const SavedListPaths& savedList, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       m_host(host),
       m_dialogs(dialogs),
       m_launcher(launcher),
-      m_savedListPath(std::move(savedListPath)) {
+      m_savedList(std::make_unique<SavedList>(savedList.path, savedList.fallback)) {
     setWindowTitle("PlayList");
     resize(kWidth, kHeight);
     setAcceptDrops(true);
@@ -232,7 +232,14 @@ void TPlayList::Timer1Timer() {
         lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
-    SavedList(m_savedListPath).Save(lines);
+    m_savedList->Save(lines);
+}
+
+SavedListStart TPlayList::LoadSavedList() {
+    SavedListStart start = m_savedList->LoadAtStart();
+    if (start.read.Ok())
+        AddEntries(start.read.lines);
+    return start;
 }
 
 void TPlayList::VsHotSpot1Click() {
