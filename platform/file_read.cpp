@@ -36,8 +36,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
         return Fail(FileReadStatus::Failed, "不是普通文件");
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         FileReadResult r =
-            Fail(FileReadStatus::Failed,
-                 "文件大于 " + std::to_string(maxBytes >> 20) + " MiB");
+            Fail(FileReadStatus::Failed, "文件大于 " + std::to_string(maxBytes >> 20) + " MiB");
         r.tooLarge = true;
         return r;
     }
