@@ -157,8 +157,26 @@ bool MakeFolders(const std::string& folder, int& err) {
 
 }  // namespace
 
+namespace {
+
+// Folders of installed programs: a copy run from one of them by root could
+// write there, but an installed program keeps its list with the user.
+bool IsSystemProgramFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    for (const char* system : {"/bin", "/sbin", "/usr/bin", "/usr/sbin", "/usr/games",
+                               "/usr/local/bin", "/usr/local/sbin", "/usr/local/games"}) {
+        if (folder == system)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SavedListPaths ChooseSavedListPaths(const SavedListPlaces& places) {
-    if (!places.exeFolder.empty() && places.exeFolderWritable)
+    if (!places.exeFolder.empty() && places.exeFolderWritable &&
+        !IsSystemProgramFolder(places.exeFolder))
         return {Joined(places.exeFolder, kSavedListName), {}};
     std::string base;
     if (!places.xdgDataHome.empty() && places.xdgDataHome.front() == '/')

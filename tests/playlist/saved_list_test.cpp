@@ -46,6 +46,10 @@ TEST(SavedListPath, Location) {
         {{"/usr/bin", false, "", "/home/u"},
          "/home/u/.local/share/sonari/plimo.log",
          "/usr/bin/plimo.log"},
+        // Installed and run by root: the folder is writable, but not ours.
+        {{"/usr/bin/", true, "", "/root"},
+         "/root/.local/share/sonari/plimo.log",
+         "/usr/bin/plimo.log"},
         {{"/usr/bin", false, "relative/data", "/home/u"},
          "/home/u/.local/share/sonari/plimo.log",
          "/usr/bin/plimo.log"},
