@@ -18,9 +18,9 @@ class JpegError : public std::runtime_error {
 
 // Bounds of what is decoded at all: the data, each side, the pixel count and
 // the scans of a progressive picture (each scan is a pass over the data).
-inline constexpr std::size_t kMaxJpegBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxJpegBytes = std::size_t{16} * 1024 * 1024;
 inline constexpr int kMaxJpegSide = 4096;
-inline constexpr std::int64_t kMaxJpegPixels = 4 * 1024 * 1024;
+inline constexpr std::int64_t kMaxJpegPixels = std::int64_t{4} * 1024 * 1024;
 inline constexpr int kMaxJpegScans = 100;
 
 // Decodes a baseline or progressive JPEG, greyscale or colour, into an

@@ -58,7 +58,6 @@ namespace {
 
 constexpr int kSkinWidth = 320;
 constexpr int kSkinHeight = 136;
-const QColor kDisplayColor(149, 166, 160);
 // The classic dark grey of the display texts; Qt's lighter gray vanishes on
 // the grey-green display.
 const QColor kGrey(128, 128, 128);

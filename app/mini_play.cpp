@@ -28,7 +28,8 @@ Tminiplay::Tminiplay(MiniPlayHost& host, QWidget* parent)
             [this](const QPoint& at) { m_host.MainMenu()->popup(VsSkin1->mapToGlobal(at)); });
     VsSkin1->installEventFilter(this);
 
-    auto hotSpot = [this](int x, int y, int w, int h, const char* graphic, TVsClipRect clip) {
+    auto hotSpot = [this](int x, int y, int w, int h, const char* graphic,
+                          const TVsClipRect& clip) {
         auto* spot = new TVsHotSpot(VsSkin1);
         spot->setGeometry(x, y, w, h);
         // Naming the picture resets the clip to all of it; the layout's

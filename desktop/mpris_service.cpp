@@ -105,7 +105,7 @@ void MprisService::AnnounceSeek() {
     m_last = Take();
 }
 
-bool HandOffFiles(QDBusConnection bus, const QStringList& fileUrls) {
+bool HandOffFiles(const QDBusConnection& bus, const QStringList& fileUrls) {
     if (!bus.isConnected())
         return false;
     QDBusMessage call =

@@ -59,6 +59,6 @@ class MprisService : public QObject {
 };
 
 // Hands `fileUrls` to a running copy. False when none answers.
-bool HandOffFiles(QDBusConnection bus, const QStringList& fileUrls);
+bool HandOffFiles(const QDBusConnection& bus, const QStringList& fileUrls);
 
 }  // namespace sonari

@@ -17,8 +17,9 @@ constexpr double kRadialLimit = 1e9;
 
 void ReadMeterValues(const std::byte* block, MeterValues& values) {
     for (int n = 0; n < kMeterValues; ++n) {
-        const auto low = static_cast<unsigned>(block[2 * n]);
-        const auto high = static_cast<unsigned>(block[2 * n + 1]);
+        const auto low = static_cast<unsigned>(block[std::size_t{2} * static_cast<std::size_t>(n)]);
+        const auto high =
+            static_cast<unsigned>(block[std::size_t{2} * static_cast<std::size_t>(n) + 1]);
         values[n] = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
     }
 }
