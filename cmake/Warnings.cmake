@@ -13,3 +13,13 @@ if(SONARI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# ThreadSanitizer for the tsan preset (cannot be combined with ASan).
+option(SONARI_TSAN "Build with ThreadSanitizer" OFF)
+if(SONARI_TSAN)
+  if(SONARI_SANITIZE)
+    message(FATAL_ERROR "SONARI_TSAN and SONARI_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -306,15 +306,17 @@ class FfmpegMediaDevice final : public MediaDevice {
     }
 
     // Sequence lock, written only here: readers retry while it is odd or
-    // has moved.
+    // has moved. The values are release stores (and acquire loads below)
+    // rather than relaxed ones behind fences: a reader that sees any new
+    // value then also sees the odd sequence, and ThreadSanitizer can follow
+    // that ordering, which it cannot do for fences.
     void PublishClock(std::size_t handed, std::int64_t nowNs) {
         const std::uint32_t seq = m_clockSeq.load(std::memory_order_relaxed);
         m_clockSeq.store(seq + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
         m_handed.store(m_handed.load(std::memory_order_relaxed) + handed,
-                       std::memory_order_relaxed);
-        m_lastHanded.store(static_cast<std::uint32_t>(handed), std::memory_order_relaxed);
-        m_lastHandedNs.store(nowNs, std::memory_order_relaxed);
+                       std::memory_order_release);
+        m_lastHanded.store(static_cast<std::uint32_t>(handed), std::memory_order_release);
+        m_lastHandedNs.store(nowNs, std::memory_order_release);
         m_clockSeq.store(seq + 2, std::memory_order_release);
     }
 
@@ -327,10 +329,9 @@ class FfmpegMediaDevice final : public MediaDevice {
             const std::uint32_t seq = m_clockSeq.load(std::memory_order_acquire);
             if (seq & 1u)
                 continue;
-            handed = m_handed.load(std::memory_order_relaxed);
-            last = m_lastHanded.load(std::memory_order_relaxed);
-            lastNs = m_lastHandedNs.load(std::memory_order_relaxed);
-            std::atomic_thread_fence(std::memory_order_acquire);
+            handed = m_handed.load(std::memory_order_acquire);
+            last = m_lastHanded.load(std::memory_order_acquire);
+            lastNs = m_lastHandedNs.load(std::memory_order_acquire);
             if (m_clockSeq.load(std::memory_order_relaxed) == seq)
                 break;
         }
