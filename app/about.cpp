@@ -85,7 +85,7 @@ Tabout::Tabout(const QByteArray& picture, QWidget* parent)
 }
 
 void Tabout::FormCreate() {
-    // The magnet (edge snapping at 30 pixels) is wired here once it exists.
+    // Its magnet is set with the other windows' (app/window_magnets.cpp).
     Label3->move(Label3->x(), OuterHeight() - Label3->height());
 }
 

@@ -71,7 +71,8 @@ void Tminiplay::PlaceFirstTime(QPoint at) {
 }
 
 void Tminiplay::FormCreate() {
-    // Edge snapping at 30 pixels is wired here once the magnet exists.
+    // Its snap to the screen's edges is set with the other windows' magnets
+    // (app/window_magnets.cpp).
 }
 
 void Tminiplay::showEvent(QShowEvent* event) {

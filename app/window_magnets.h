@@ -1,6 +1,7 @@
 #pragma once
 // The magnets of the windows that carry one: the main window (it also glues
-// touching windows), the playlist, the lyrics window and the about box.
+// touching windows), the playlist, the lyrics window and the about box; and
+// the mini player's plain snap to the work area's edges.
 
 #include <memory>
 

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/edge_hide.h"
 #include "app/mini_play.h"
 #include "app/mini_play_host.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_skin.h"
+#include "skin/window_drag.h"
 #include "window_harness.h"
 
 namespace sonari {
@@ -206,6 +208,47 @@ TEST_F(MiniMode, RestoreClosesTheMiniPlayerButLeavesThePlaylistAsItWas) {
     EXPECT_EQ(list.pos(), QPoint(800, 608));
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(list.isVisible());
+}
+
+TEST_F(MiniMode, DraggedWithin30PixelsOfTheWorkAreasEdgeItSnaps) {
+    h.screen->SetWorkArea({0, 0, 1600, 900});  // asked at each move
+    const MoveHook hook = WindowMoveHook(&mini);
+    ASSERT_TRUE(hook);
+    const std::pair<QRect, QRect> cases[] = {
+        {{25, 300, 316, 44}, {0, 300, 316, 44}},
+        {{-29, 300, 316, 44}, {0, 300, 316, 44}},
+        {{1270, 840, 316, 44}, {1284, 856, 316, 44}},
+        {{31, 31, 316, 44}, {31, 31, 316, 44}},
+    };
+    for (const auto& [proposed, snapped] : cases)
+        EXPECT_EQ(hook(proposed), snapped);
+}
+
+TEST(MiniModeEdge, TheEdgeWatchParksTheMainWindowAtTheRightAndShowsItOnTheStrip) {
+    WindowHarness h;
+    // The offscreen platform's own screen, so windows are found under the pointer.
+    h.screen->SetGeometry({0, 0, 800, 600});
+    QPoint pointer(100, 590);
+    h.main().EdgeHider().SetPointer([&pointer] { return pointer; });
+    h.main().move(240, 100);
+    h.list().move(240, 236);
+    h.main().show();
+    h.list().show();
+    h.Pump();
+    h.main().N80Click();
+    auto tick = [&h] {
+        h.main().qq1Timer();
+        if (h.main().qq2.isActive())
+            h.main().qq2Timer();
+        h.Pump();
+    };
+    tick();
+    EXPECT_EQ(h.main().pos(), QPoint(796, 100));
+    EXPECT_EQ(h.list().pos(), QPoint(796, 236));
+    pointer = QPoint(798, 150);  // on the strip
+    tick();
+    EXPECT_EQ(h.main().pos(), QPoint(480, 100));
+    EXPECT_TRUE(h.app->Windows().miniplay->isVisible());
 }
 
 TEST_F(MiniMode, MinimiseTakesTheMiniPlayerAlong) {
