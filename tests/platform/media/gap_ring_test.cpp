@@ -57,9 +57,10 @@ TEST_P(GapRingTest, EveryBlockIsARunAndEveryJumpIsReportedAsSkipped) {
         ++blocks;
         for (std::size_t i = 0; i < kBlock; ++i) {
             ASSERT_EQ(block[2 * i], block[2 * i + 1]);
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_EQ(block[2 * i], block[2 * i - 2] + 1)
                     << "a block across a gap, round " << round;
+            }
         }
         EXPECT_GT(block[0], previousLast);
         EXPECT_EQ(skipped, block[0] != previousLast + 1) << "round " << round;
