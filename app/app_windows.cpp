@@ -11,6 +11,7 @@
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
+#include "meter/sky_audio_meter.h"
 #include "meter/vision.h"
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
@@ -39,14 +40,19 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     auto& o = *m_owned;
     o.MainPlay = std::make_unique<TMainPlay>(services, m_windows);
     m_windows.MainPlay = o.MainPlay.get();
-    o.PlayList = std::make_unique<TPlayList>(o.hosts, *services.dialogs, *services.launcher,
-                                             services.savedListPath);
+    o.PlayList = std::make_unique<TPlayList>(
+        o.hosts, *services.dialogs, *services.launcher,
+        SavedListPaths{services.savedListPath, services.savedListFallback});
     m_windows.PlayList = o.PlayList.get();
     o.LrcShow = std::make_unique<TLrcShow>(o.hosts);
     m_windows.LrcShow = o.LrcShow.get();
     o.about = std::make_unique<Tabout>();
     m_windows.about = o.about.get();
     o.miniplay = std::make_unique<Tminiplay>(o.hosts);
+    // Asked at each start: the services may be replaced after construction.
+    o.miniplay->am1->Meter().SetWaveInFactory([&services]() -> std::unique_ptr<WaveIn> {
+        return services.createWaveIn ? services.createWaveIn() : nullptr;
+    });
     m_windows.miniplay = o.miniplay.get();
     o.SerLrc = std::make_unique<TSerLrc>(o.hosts, *services.http, *services.dialogs);
     m_windows.SerLrc = o.SerLrc.get();
@@ -54,7 +60,7 @@ Application::Application(Services& services) : m_owned(std::make_unique<Owned>(m
     m_windows.EditLrc = o.EditLrc.get();
     o.minilrc = std::make_unique<Tminilrc>(o.hosts);
     m_windows.minilrc = o.minilrc.get();
-    o.Vision = std::make_unique<TVision>(o.hosts);
+    o.Vision = std::make_unique<TVision>(o.hosts, *services.dialogs, *services.screen);
     m_windows.Vision = o.Vision.get();
     o.bTag = std::make_unique<TbTag>(o.hosts, *services.dialogs);
     m_windows.bTag = o.bTag.get();

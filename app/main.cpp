@@ -75,12 +75,17 @@ int main(int argc, char** argv) {
     // Closing the main window hides it to the tray; only "退出" ends.
     QApplication::setQuitOnLastWindowClosed(false);
     services.media = sonari::CreateMediaDevice();
+    // The meters' source: the player's own output, or the recording device
+    // when SONARI_METER_SOURCE=input.
+    services.createWaveIn = [&services] { return sonari::CreateMeterWaveIn(*services.media); };
     services.launcher = sonari::CreateLauncher();
     services.screen = sonari::CreateScreen();
     services.cdDoor = sonari::CreateCdDoor();
     services.http = sonari::CreateHttpClient();
     services.createTrayIcon = [] { return sonari::CreateTrayIcon(); };
-    services.savedListPath = sonari::DefaultSavedListPath();
+    const sonari::SavedListPaths savedList = sonari::DefaultSavedListPaths();
+    services.savedListPath = savedList.path;
+    services.savedListFallback = savedList.fallback;
 
     sonari::Application windows(services);
     windows.Windows().MainPlay->show();

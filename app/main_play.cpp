@@ -18,6 +18,8 @@
 #include "app/about.h"
 #include "app/app_windows.h"
 #include "app/edge_hide.h"
+#include "app/lyrics_commands.h"
+#include "app/main_meter.h"
 #include "app/media_player.h"
 #include "app/mini_mode.h"
 #include "app/mini_play.h"
@@ -32,6 +34,7 @@
 #include "lyrics/lrc_show.h"
 #include "lyrics/mini_lrc.h"
 #include "lyrics/ser_lrc.h"
+#include "meter/sky_audio_meter.h"
 #include "meter/vision.h"
 #include "platform/codepage.h"
 #include "platform/system_info.h"
@@ -106,6 +109,7 @@ TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_transport = std::make_unique<Transport>(*m_services.media);
+    m_lyrics = std::make_unique<LyricsCommands>(*this, m_windows, m_services);
     m_utility = std::make_unique<UtilityMenu>(*m_services.launcher, QDir::homePath().toStdString());
 
     BuildControls();
@@ -206,13 +210,19 @@ void TMainPlay::BuildControls() {
     // A small box so the caption fits the 39-pixel control.
     chk1->setStyleSheet(
         "QCheckBox { spacing: 2px; } QCheckBox::indicator { width: 9px; height: 9px; }");
-    chk1->setChecked(false);
+    chk1->setTristate(true);
+    chk1->setCheckState(Qt::Unchecked);
+    connect(chk1, &QCheckBox::stateChanged, this, [this] { chk1Click(); });
 
-    // Placeholder of the audio meter: its size, hint and own context menu.
-    SkyAudioMeter1 = new QWidget(mainskin);
-    SkyAudioMeter1->setGeometry(12, 30, 107, 44);
-    SkyAudioMeter1->setToolTip("单机切换效果\n双击全屏显示\n右击自定义");
-    SkyAudioMeter1->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_meter = std::make_unique<MainMeter>(
+        mainskin,
+        // Asked at each start: the services may be replaced after construction.
+        [this]() -> std::unique_ptr<WaveIn> {
+            return m_services.createWaveIn ? m_services.createWaveIn() : nullptr;
+        },
+        [this] { return m_services.media->Volume(); });
+    SkyAudioMeter1 = m_meter->Meter();
+    AudioPop = m_meter->Menu();
 
     auto label = [this](int x, int y, int w, int h, const QFont& font, const QColor& colour) {
         auto* text = new TVsLabel(mainskin);
@@ -251,12 +261,6 @@ void TMainPlay::BuildMenu() {
         QAction* action = menu->addAction(caption);
         if (handler)
             connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        return action;
-    };
-    auto later = [](QMenu* menu, const char* caption) {
-        // Its behaviour comes with a later window; shown, not yet usable.
-        QAction* action = menu->addAction(caption);
-        action->setEnabled(false);
         return action;
     };
     N81 = item(mainpop, "媒体文件", &TMainPlay::N81Click);
@@ -322,13 +326,13 @@ void TMainPlay::BuildMenu() {
     N52 = item(commands, "重启", &TMainPlay::N52Click);
     connect(commands, &QMenu::aboutToShow, this, [this] { UtilityMenuShowing(); });
     N85 = mainpop->addSeparator();
-    N79 = later(mainpop, "桌面歌词");
+    N79 = item(mainpop, "桌面歌词", &TMainPlay::N79Click);
     N79->setCheckable(true);
-    N44 = later(mainpop, "歌词秀");
+    N44 = item(mainpop, "歌词秀", &TMainPlay::N44Click);
     N44->setCheckable(true);
-    N83 = later(mainpop, "加载歌词");
+    N83 = item(mainpop, "加载歌词", &TMainPlay::N83Click);
     N82 = item(mainpop, "搜索歌词", &TMainPlay::N82Click);
-    N84 = later(mainpop, "编辑歌词");
+    N84 = item(mainpop, "编辑歌词", &TMainPlay::N84Click);
     N13 = mainpop->addSeparator();
     ballhint1 = item(mainpop, "在屏幕右下角弹出播放提示", &TMainPlay::ballhint1Click);
     ballhint1->setCheckable(true);
@@ -377,6 +381,7 @@ void TMainPlay::WindowsCreated() {
     m_facePort = std::make_unique<MainFacePort>(*this);
     m_transport->SetPorts(*m_listPort, *m_facePort);
     ConnectDisplays();
+    m_meter->VisionCreated(*m_windows.Vision);
 }
 
 void TMainPlay::FormCreate() {
@@ -398,11 +403,12 @@ void TMainPlay::jzlstTimer() {
     TPlayList* list = m_windows.PlayList;
     list->move(x(), y() + height());
     list->show();
-    const ListReadResult saved = SavedList(m_services.savedListPath).Load();
-    if (saved.Ok())
-        list->AddEntries(saved.lines);
-    if (saved.status != ListReadStatus::Missing)
+    const SavedListStart saved = list->LoadSavedList();
+    if (saved.read.status != ListReadStatus::Missing)
         btn1->setEnabled(true);
+    if (!saved.notice.empty())
+        ShowBalloon(QString::fromStdString(saved.noticeTitle),
+                    QString::fromStdString(saved.notice));
     // Give back what loading the artwork and the list needed only for a moment.
     TrimWorkingSet();
 }
@@ -458,12 +464,12 @@ bool TMainPlay::IsPlaying() const {
     return m_transport->IsPlaying();
 }
 
-void TMainPlay::SwitchMeters(bool /*on*/) {
-    // The meters switch on and off here once they exist.
+void TMainPlay::SwitchMeters(bool on) {
+    m_meter->SwitchMeters(on);
 }
 
 void TMainPlay::RepaintMeters() {
-    SkyAudioMeter1->update();
+    m_meter->RepaintMeters();
 }
 
 void TMainPlay::btn1Click() {
@@ -641,6 +647,36 @@ bool TMainPlay::IsClosedToTray() const {
 
 RzTrayIcon& TMainPlay::RzTray() {
     return m_tray->RzTray();
+}
+
+// ---- lyrics -------------------------------------------------------------------
+
+void TMainPlay::chk1Click() {
+    m_lyrics->chk1Click();
+}
+void TMainPlay::N44Click() {
+    m_lyrics->N44Click();
+}
+void TMainPlay::N79Click() {
+    m_lyrics->N79Click();
+}
+void TMainPlay::N83Click() {
+    m_lyrics->N83Click();
+}
+void TMainPlay::N84Click() {
+    m_lyrics->N84Click();
+}
+void TMainPlay::ReportLyricsError(const QString& text) {
+    m_lyrics->ReportError(text);
+}
+void TMainPlay::LoadLyrics(const std::string& songPath) {
+    m_lyrics->LoadLyrics(songPath);
+}
+Screen& TMainPlay::ScreenService() {
+    return *m_services.screen;
+}
+Dialogs& TMainPlay::UiDialogs() {
+    return *m_services.dialogs;
 }
 
 // ---- filled by later windows and displays ------------------------------------

@@ -27,12 +27,17 @@ struct AppWindows;
 struct Services;
 class EdgeHide;
 class RzTrayIcon;
+class Dialogs;
+class LyricsCommands;
+class Screen;
 class TMediaPlayer;
+class MainMeter;
 class Transport;
 class TransportFace;
 class TransportList;
 class TrayIcon;
 class TrayPresence;
+class TSkyAudioMeter;
 class TVsComposer;
 class TVsHotSpot;
 class TVsLabel;
@@ -142,7 +147,19 @@ class TMainPlay : public QWidget {
     // playlist window: added and played at once.
     void FilesDropped(const std::vector<std::string>& paths, bool onPlaylist);
 
+    // Lyrics commands (lyrics_commands.cpp).
+    void chk1Click();
+    void N44Click();
+    void N79Click();
+    void N83Click();
+    void N84Click();
+    void ReportLyricsError(const QString& text);
+    // The lyrics of a track that starts; unreadable lyrics are reported.
+    void LoadLyrics(const std::string& songPath);
+
     // Asked by the other windows through app/window_hosts.h.
+    Screen& ScreenService();
+    Dialogs& UiDialogs();
     bool IsPlaying() const;
     void PlaylistHidden();
     void ShowTagEditor();
@@ -165,7 +182,8 @@ class TMainPlay : public QWidget {
     TVsSlider* trackbar2 = nullptr;
     TVsSlider* trackbar1 = nullptr;
     QCheckBox* chk1 = nullptr;
-    QWidget* SkyAudioMeter1 = nullptr;  // the meter takes this place
+    TSkyAudioMeter* SkyAudioMeter1 = nullptr;
+    QMenu* AudioPop = nullptr;
     TVsLabel* gundong = nullptr;
     TVsLabel* Label1 = nullptr;
     TVsLabel* Label2 = nullptr;
@@ -212,6 +230,8 @@ class TMainPlay : public QWidget {
     std::unique_ptr<TransportList> m_listPort;
     std::unique_ptr<TransportFace> m_facePort;
     std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<LyricsCommands> m_lyrics;
+    std::unique_ptr<MainMeter> m_meter;  // SkyAudioMeter1 and AudioPop
     std::unique_ptr<EdgeHide> m_edgeHide;
     std::unique_ptr<QObject> m_shortcutFilter;
     std::unique_ptr<UtilityMenu> m_utility;

@@ -6,6 +6,7 @@
 
 #include "app/mini_mode.h"
 #include "app/mini_play_host.h"
+#include "meter/sky_audio_meter.h"
 #include "resources/window_stores.h"
 #include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
@@ -46,8 +47,15 @@ Tminiplay::Tminiplay(MiniPlayHost& host, QWidget* parent)
     vsback->setToolTip("主窗体");
     vsclose->setToolTip("退出");
 
-    am1 = new QWidget(VsSkin1);
+    am1 = new TSkyAudioMeter(VsSkin1);
     am1->setGeometry(161, 5, 92, 34);
+    am1->SetAMStyle(TSkyAMStyle::smsSpectrum);
+    am1->SetWaveMode(TSkyWaveMode::svmNubby);
+    am1->SetForeColor(qRgb(155, 224, 39));
+    am1->SetDataStep(1);
+    am1->SetDataScale(500);
+    am1->SetFreqWidth(2);
+    connect(am1, &TSkyAudioMeter::Click, this, &Tminiplay::am1Click);
 
     vsleft->SetOnClick([this] { m_host.btn4Click(); });
     vsplay->SetOnClick([this] { vsplayClick(); });
@@ -87,7 +95,17 @@ void Tminiplay::FormShow() {
 }
 
 void Tminiplay::waveTimer() {
-    // The mini meter follows the player here once it is fitted.
+    if (m_host.IsPlaying()) {
+        am1->SetActive(true);
+        am1->SetFreqWidth(0);  // out of range: the meter keeps its width
+    } else {
+        am1->SetActive(false);
+    }
+}
+
+void Tminiplay::am1Click() {
+    am1->SetAMStyle(am1->AMStyle() == TSkyAMStyle::smsSpectrum ? TSkyAMStyle::smsOscillograph
+                                                               : TSkyAMStyle::smsSpectrum);
 }
 
 void Tminiplay::vsplayClick() {

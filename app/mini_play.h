@@ -12,6 +12,7 @@ namespace sonari {
 class MiniPlayHost;
 class TVsComposer;
 class TVsHotSpot;
+class TSkyAudioMeter;
 class TVsSkin;
 
 class Tminiplay : public QWidget {
@@ -32,14 +33,13 @@ class Tminiplay : public QWidget {
     void VsSkin1DblClick();
     void vsminClick();
     void vscloseClick();
+    void am1Click();
 
     TVsSkin* VsSkin1 = nullptr;
     TVsHotSpot* vsleft = nullptr;
     TVsHotSpot* vsplay = nullptr;
     TVsHotSpot* vsright = nullptr;
-    // The meter's place: an inert area over the panel's dark well until the
-    // mini meter is fitted.
-    QWidget* am1 = nullptr;
+    TSkyAudioMeter* am1 = nullptr;
     TVsHotSpot* vsmin = nullptr;
     TVsHotSpot* vsback = nullptr;
     TVsHotSpot* vsclose = nullptr;

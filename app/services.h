@@ -13,6 +13,7 @@
 #include "platform/media_device.h"
 #include "platform/screen.h"
 #include "platform/tray_icon.h"
+#include "platform/wave_in.h"
 
 namespace sonari {
 
@@ -26,8 +27,14 @@ struct Services {
     // Each call makes one notification-area icon (the main icon and the
     // close-to-tray icon are separate).
     std::function<std::unique_ptr<TrayIcon>()> createTrayIcon;
+    // Each call makes one capture source for a meter; empty (or giving
+    // nothing) leaves the meters still.
+    std::function<std::unique_ptr<WaveIn>()> createWaveIn;
     // Full path of the saved playlist "plimo.log".
     std::string savedListPath;
+    // A list read at start while savedListPath has none (the one beside a
+    // program whose folder cannot be written); empty when none.
+    std::string savedListFallback;
 };
 
 }  // namespace sonari

@@ -106,8 +106,8 @@ bool MainFacePort::LyricsOn() const {
     // Grey counts as unticked.
     return m_main.chk1->checkState() == Qt::Checked;
 }
-void MainFacePort::LoadLyrics(const std::string& /*path*/) {
-    // The lyrics window loads the song's lyrics here once it exists.
+void MainFacePort::LoadLyrics(const std::string& path) {
+    m_main.LoadLyrics(path);
 }
 void MainFacePort::BringPlaylistBack() {
     // Not showing while the mark says shown: the player sits in the tray and

@@ -1,9 +1,11 @@
 #include "app/window_hosts.h"
 
+#include <QAction>
+#include <QCheckBox>
+
 #include "app/app_windows.h"
 #include "app/main_play.h"
-
-#include <QCheckBox>
+#include "lyrics/lrc_show.h"
 #include "playlist/play_list.h"
 #include "tags/b_tag.h"
 
@@ -44,6 +46,33 @@ QRect WindowHosts::MainWindowGeometry() const {
     return m_windows.MainPlay->frameGeometry();
 }
 
+ScreenRect WindowHosts::ScreenGeometry() const {
+    return m_windows.MainPlay->ScreenService().Geometry();
+}
+Dialogs& WindowHosts::UiDialogs() {
+    return m_windows.MainPlay->UiDialogs();
+}
+TLrcShow& WindowHosts::LrcShow() {
+    return *m_windows.LrcShow;
+}
+Tminilrc& WindowHosts::minilrc() {
+    return *m_windows.minilrc;
+}
+TSerLrc& WindowHosts::SerLrc() {
+    return *m_windows.SerLrc;
+}
+void WindowHosts::N79Click() {
+    m_windows.MainPlay->N79Click();
+}
+void WindowHosts::N83Click() {
+    m_windows.MainPlay->N83Click();
+}
+void WindowHosts::N82Click() {
+    m_windows.MainPlay->N82Click();
+}
+void WindowHosts::N84Click() {
+    m_windows.MainPlay->N84Click();
+}
 void WindowHosts::ShowBalloon(const QString& text) {
     m_windows.MainPlay->ShowBalloon(QString(), text);
 }
@@ -51,12 +80,22 @@ bool WindowHosts::LyricsBoxTicked() const {
     // Grey counts as not ticked.
     return m_windows.MainPlay->chk1->checkState() == Qt::Checked;
 }
-void WindowHosts::ReloadLyrics(const std::string& /*songPath*/) {
-    // The lyrics window clears its rows and runs loadlrc here once the
-    // loader exists (as the transport's lyrics load does).
+void WindowHosts::ReloadLyrics(const std::string& songPath) {
+    m_windows.LrcShow->ClearRows();
+    m_windows.MainPlay->LoadLyrics(songPath);
 }
 void WindowHosts::TickLyricsBox() {
+    m_windows.LrcShow->ClearRows();
     m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
+}
+void WindowHosts::SetLyricsBoxTicked() {
+    m_windows.MainPlay->chk1->setCheckState(Qt::Checked);
+}
+void WindowHosts::UncheckDesktopLyrics() {
+    m_windows.MainPlay->N79->setChecked(false);
+}
+void WindowHosts::ReportError(const QString& text) {
+    m_windows.MainPlay->ReportLyricsError(text);
 }
 
 std::optional<TagEditorHost::Entry> WindowHosts::SelectedEntry() const {

@@ -38,6 +38,18 @@ class WindowHosts : public PlaylistHost,
     QString TrackTitleText() const override;
     std::string CurrentFile() const override;
     QRect MainWindowGeometry() const override;
+    ScreenRect ScreenGeometry() const override;
+    Dialogs& UiDialogs() override;
+    TLrcShow& LrcShow() override;
+    Tminilrc& minilrc() override;
+    TSerLrc& SerLrc() override;
+    void N79Click() override;
+    void N83Click() override;
+    void N82Click() override;
+    void N84Click() override;
+    void SetLyricsBoxTicked() override;
+    void UncheckDesktopLyrics() override;
+    void ReportError(const QString& text) override;
 
     // SerLrcHost.
     void ShowBalloon(const QString& text) override;

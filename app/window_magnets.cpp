@@ -6,6 +6,7 @@
 #include "app/mini_play.h"
 #include "app/services.h"
 #include "lyrics/lrc_show.h"
+#include "lyrics/mini_lrc.h"
 #include "magnet/ob_form_magnet.h"
 #include "magnet/work_area_snap.h"
 #include "playlist/play_list.h"
@@ -42,10 +43,14 @@ WindowMagnets::WindowMagnets(const AppWindows& windows, Services& services)
       PlayList(Magnet(windows.PlayList, windows, services, false)),
       LrcShow(Magnet(windows.LrcShow, windows, services, false)),
       about(Magnet(windows.about, windows, services, false)) {
-    // The mini player only snaps to the work area's edges, 30 pixels out.
-    SetWindowMoveHook(windows.miniplay, [&services](const QRect& proposed) {
-        return SnapToWorkArea(proposed, WorkArea(services), kWorkAreaSnapDistance);
-    });
+    // The mini player and the desktop strip only snap to the work area's
+    // edges, 30 pixels out.
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows.miniplay), static_cast<QWidget*>(windows.minilrc)}) {
+        SetWindowMoveHook(window, [&services](const QRect& proposed) {
+            return SnapToWorkArea(proposed, WorkArea(services), kWorkAreaSnapDistance);
+        });
+    }
 }
 
 WindowMagnets::~WindowMagnets() = default;

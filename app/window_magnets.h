@@ -1,7 +1,8 @@
 #pragma once
 // The magnets of the windows that carry one: the main window (it also glues
 // touching windows), the playlist, the lyrics window and the about box; and
-// the mini player's plain snap to the work area's edges.
+// the plain snap to the work area's edges of the mini player and the
+// desktop strip.
 
 #include <memory>
 

@@ -14,7 +14,9 @@ if(SONARI_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# ThreadSanitizer for the tsan preset (cannot be combined with ASan).
+# ThreadSanitizer for the tsan preset (the device's decode thread, audio
+# callback and UI thread; tests/tsan.supp names what uninstrumented system
+# libraries do behind our back).
 option(SONARI_TSAN "Build with ThreadSanitizer" OFF)
 if(SONARI_TSAN)
   if(SONARI_SANITIZE)

@@ -205,3 +205,20 @@ put("about_jpeg", "restarts_16x16.jpg", jpeg(16, 16, 3, restart=1))
 put("about_jpeg", "progressive_grey_8x8.jpg", jpeg(8, 8, 1, progressive=True))
 put("about_jpeg", "progressive_colour_16x8.jpg", jpeg(16, 8, 3, progressive=True))
 put("about_jpeg", "truncated.jpg", jpeg(16, 16, 3)[:-6])
+
+# --- lyrics files ------------------------------------------------------------
+lyrics = {
+    "gbk.lrc": "[ti:月光之歌]\r\n[ar:歌手]\r\n[00:01.00]你好\r\n[00:02.00][00:04.50]世界\r\n"
+               "[00:03.00]\r\n[00:05.00]下一行\r\n".encode("gbk"),
+    "utf8.lrc": "[00:01.00]你好\n[00:02.00]\n[00:03.00]世界 𠀀\n".encode("utf-8"),
+    "utf8_bom.lrc": b"\xef\xbb\xbf[00:01.00]x\r\n[offset:500]\r\n",
+    "odd_tags.lrc": b"[01:02.500]Hi\r[01:02]Hello\rHello world lyric\r[00:12.34]abc]\r[ti:x]\r",
+    "bare_last.lrc": b"[00:01.00]a\r\n[03:00.00]",
+    "utf16.lrc": "\ufeff[00:01.00]x\r\n".encode("utf-16-le"),
+    "only_bracket.lrc": b"]",
+    "many_brackets.lrc": b"]" * 200 + b"text" + b"]" * 30 + b"x" * 40,
+    "euro_and_broken.lrc": b"[00:01.00]\x80 \xff\xfe \xa8\xbf\r\n",
+    "empty.lrc": b"",
+}
+for name, data in lyrics.items():
+    put("lrc_loader", name, data)

@@ -1,9 +1,5 @@
 #include "lyrics/lyrics_search.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-
 #include <filesystem>
 #include <fstream>
 
@@ -46,10 +42,6 @@ std::vector<std::string> SplitFields(std::string_view text) {
         ++i;  // the "-"
     }
     return fields;
-}
-
-QString NativePath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace
@@ -99,14 +91,7 @@ std::string AutoDownloadCountdown::Caption() const {
 }
 
 std::string LyricsPathOfSong(std::string_view songPath) {
-    if (songPath.empty())
-        return {};
-    const std::size_t slash = songPath.rfind('/');
-    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = songPath.rfind('.');
-    const std::size_t stem =
-        dot == std::string_view::npos || dot < nameStart ? songPath.size() : dot;
-    return std::string(songPath.substr(0, stem)) + ".lrc";
+    return songPath.empty() ? std::string() : LyricsFilePath(std::string(songPath));
 }
 
 bool SaveDownloadedLyrics(std::string_view songPath, std::string_view utf8Text) {
@@ -131,14 +116,7 @@ bool SaveDownloadedLyrics(std::string_view songPath, std::string_view utf8Text) 
         bytes = Utf8ToCp936(utf8Text);
     }
 
-    QSaveFile file(NativePath(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        throw LyricsFileError("无法写入歌词文件“" + path + "”：" +
-                              file.errorString().toStdString());
-    }
+    WriteLrcBytes(path, bytes);
     return true;
 }
 

@@ -8,16 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "lyrics/lrc_file.h"
 #include "lyrics/lyrics_protocol.h"
 #include "platform/http_client.h"
 
 namespace sonari {
-
-// A lyrics file that cannot be written. The message is for the user.
-class LyricsFileError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 struct QueryFields {
     std::string artist;

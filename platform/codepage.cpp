@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 
 #include <iconv.h>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";  // U+FFFD
 constexpr char kEuroUtf8[] = "\xE2\x82\xAC";         // U+20AC
+constexpr std::size_t kInputWindow = 4096;
 
 class Converter {
   public:
@@ -33,14 +35,22 @@ class Converter {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char buffer[1024];
         while (!in.empty()) {
+            // Input goes in windows of bounded size: a sanitizer checks the
+            // whole range handed to iconv on every call, which made a long
+            // text with many unreadable bytes quadratic under the checks.
+            const std::size_t window = std::min(in.size(), kInputWindow);
+            const bool more = window < in.size();
             char* src = const_cast<char*>(in.data());
-            std::size_t srcLeft = in.size();
+            std::size_t srcLeft = window;
             char* dst = buffer;
             std::size_t dstLeft = sizeof buffer;
             std::size_t r = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
             int err = r == static_cast<std::size_t>(-1) ? errno : 0;
             out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            in.remove_prefix(in.size() - srcLeft);
+            in.remove_prefix(window - srcLeft);
+            // A sequence cut by the window's end goes on in the next one.
+            if (err == EINVAL && more)
+                continue;
             if (err != 0 && err != E2BIG)
                 return err;
         }

@@ -20,7 +20,7 @@ namespace {
 
 // Longest text collated; longer texts are compared on this prefix. Paths and
 // names are far shorter.
-constexpr std::size_t kMaxTextBytes = 64 * 1024;
+constexpr std::size_t kMaxTextBytes = std::size_t{64} * 1024;
 
 std::u16string ToUtf16(std::string_view text) {
     if (text.size() > kMaxTextBytes)

@@ -8,9 +8,11 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <limits.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -19,19 +21,38 @@ namespace sonari {
 namespace {
 
 // Longest URL or path we hand on; real ones are far shorter.
-constexpr std::size_t kMaxTextBytes = 32 * 1024;
+constexpr std::size_t kMaxTextBytes = std::size_t{32} * 1024;
 constexpr int kFileManagerTimeoutMs = 5000;
 // A program whose output we wait for runs on the UI thread's time: a short
 // listing, not a long job.
 constexpr int kRunTimeoutMs = 3000;
 constexpr qsizetype kMaxOutputBytes = 1024 * 1024;
 
+std::string AbsolutePath(const std::string& path) {
+    if (path.front() == '/')
+        return path;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + '/' + path;
+}
+
+// A file URL of the path's own bytes, percent-encoded: a name that is not
+// UTF-8 would otherwise turn into U+FFFD on its way through a QString and
+// name a file that does not exist.
+QUrl BytesFileUrl(const std::string& absolute) {
+    const QByteArray bytes(absolute.data(), static_cast<qsizetype>(absolute.size()));
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
 QUrl LocalFileUrl(const std::string& path) {
-    return QUrl::fromLocalFile(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath());
+    return BytesFileUrl(AbsolutePath(path));
 }
 
 QUrl FolderUrl(const std::string& path) {
-    return QUrl::fromLocalFile(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
+    const std::string absolute = AbsolutePath(path);
+    const std::size_t slash = absolute.rfind('/');
+    return BytesFileUrl(slash == 0 ? std::string("/") : absolute.substr(0, slash));
 }
 
 bool Usable(const std::string& text) {

@@ -51,7 +51,7 @@ std::string HomeLockFolder() {
         }
         base = (home.empty() ? std::string("/") : home) + "/.cache";
     }
-    const std::string dir = base + "/sonari";
+    std::string dir = base + "/sonari";
     std::error_code ec;
     std::filesystem::create_directories(base, ec);
     ::mkdir(dir.c_str(), 0700);

@@ -1,12 +1,6 @@
 #include "playlist/list_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "platform/file_read.h"
 #include "playlist/list_text.h"
 
 namespace sonari {
@@ -24,47 +18,13 @@ ListReadResult Fail(ListReadStatus status, const std::string& path, const std::s
 }  // namespace
 
 ListReadResult ReadListFile(const std::string& path) {
-    // O_NONBLOCK: a FIFO chosen in the dialog must not hang the window.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        int err = errno;
-        return Fail(err == ENOENT ? ListReadStatus::Missing : ListReadStatus::Failed, path,
-                    std::strerror(err));
+    FileReadResult file = ReadWholeFile(path, kMaxListFileBytes);
+    if (file.status != FileReadStatus::Read) {
+        return Fail(file.status == FileReadStatus::Missing ? ListReadStatus::Missing
+                                                           : ListReadStatus::Failed,
+                    path, file.reason);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int err = errno;
-        ::close(fd);
-        return Fail(ListReadStatus::Failed, path, std::strerror(err));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Fail(ListReadStatus::Failed, path, "不是普通文件");
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxListFileBytes) {
-        ::close(fd);
-        return Fail(ListReadStatus::Failed, path,
-                    "文件大于 " + std::to_string(kMaxListFileBytes >> 20) + " MiB");
-    }
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    // The file may grow between fstat and read; the bound holds regardless.
-    while (got < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            int err = errno;
-            ::close(fd);
-            return Fail(ListReadStatus::Failed, path, std::strerror(err));
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-
+    const std::string& bytes = file.bytes;
     // Counted first: a file of nothing but line ends would otherwise become
     // tens of millions of strings before being refused.
     if (CountListLines(bytes) > kMaxListLines)
@@ -72,6 +32,7 @@ ListReadResult ReadListFile(const std::string& path) {
     ListReadResult r;
     r.lines = ParseListText(bytes);
     r.status = ListReadStatus::Read;
+    r.partial = bytes.find('\0') != std::string::npos;
     return r;
 }
 

@@ -23,6 +23,8 @@ struct ListReadResult {
     ListReadStatus status = ListReadStatus::Failed;
     std::vector<std::string> lines;
     std::string error;  // readable message, empty when read
+    // Read, but reading stopped at a NUL byte: what follows it was not read.
+    bool partial = false;
 
     bool Ok() const { return status == ListReadStatus::Read; }
 };

@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -19,6 +18,7 @@
 #include "playlist/playlist_view.h"
 #include "playlist/saved_list.h"
 #include "resources/window_stores.h"
+#include "skin/report_list.h"
 #include "skin/skinned_window.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_hot_spot.h"
@@ -38,12 +38,12 @@ constexpr int kMaxDroppedFiles = 10000;
 }  // namespace
 
 TPlayList::TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher,
-                     std::string savedListPath, QWidget* parent)
+                     const SavedListPaths& savedList, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       m_host(host),
       m_dialogs(dialogs),
       m_launcher(launcher),
-      m_savedListPath(std::move(savedListPath)) {
+      m_savedList(std::make_unique<SavedList>(savedList.path, savedList.fallback)) {
     setWindowTitle("PlayList");
     resize(kWidth, kHeight);
     setAcceptDrops(true);
@@ -87,27 +87,10 @@ void TPlayList::BuildList() {
 
     auto* view = new PlaylistView(VsSkin1);
     lv1 = view;
-    lv1->setGeometry(4, 16, 305, 350);
-    lv1->setFrameShape(QFrame::NoFrame);
-    lv1->setRootIsDecorated(false);
-    lv1->setItemsExpandable(false);
-    lv1->setUniformRowHeights(true);
-    lv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv1->setAllColumnsShowFocus(true);
     QFont font("宋体");
     font.setPixelSize(13);
-    lv1->setFont(font);
-    QPalette palette = lv1->palette();
-    palette.setColor(QPalette::Base, QColor(238, 238, 238));
-    palette.setColor(QPalette::Window, QColor(238, 238, 238));
-    palette.setColor(QPalette::Text, kGrey);
-    lv1->setPalette(palette);
+    SetUpReportList(lv1, QRect(4, 16, 305, 350), font, kGrey);
     lv1->setModel(&m_model);
-    lv1->header()->setStretchLastSection(false);
-    lv1->header()->setSectionsMovable(false);
-    lv1->header()->setSortIndicatorShown(false);
     lv1->setColumnWidth(0, 220);
     lv1->setColumnWidth(1, 100);
     lv1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -249,7 +232,14 @@ void TPlayList::Timer1Timer() {
         lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
-    SavedList(m_savedListPath).Save(lines);
+    m_savedList->Save(lines);
+}
+
+SavedListStart TPlayList::LoadSavedList() {
+    SavedListStart start = m_savedList->LoadAtStart();
+    if (start.read.Ok())
+        AddEntries(start.read.lines);
+    return start;
 }
 
 void TPlayList::VsHotSpot1Click() {

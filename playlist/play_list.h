@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "playlist/playlist_model.h"
+#include "playlist/saved_list.h"
 
 class QAction;
 class QMenu;
@@ -28,9 +29,10 @@ class TVsSkin;
 class TPlayList : public QWidget {
     Q_OBJECT
   public:
-    // `savedListPath` is where the automatic save writes "plimo.log".
-    TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher, std::string savedListPath,
-              QWidget* parent = nullptr);
+    // `savedList` is where the automatic save writes "plimo.log" (and where
+    // else the list may be found at start).
+    TPlayList(PlaylistHost& host, Dialogs& dialogs, Launcher& launcher,
+              const SavedListPaths& savedList, QWidget* parent = nullptr);
     ~TPlayList() override;
 
     // The playlist as the other windows use it.
@@ -42,6 +44,9 @@ class TPlayList : public QWidget {
     void SetCurrentIndex(int index);
     void AddEntry(const std::string& fullPath);
     void AddEntries(const std::vector<std::string>& fullPaths);
+    // The load at start (SavedList::LoadAtStart): adds what was read and
+    // returns what the caller reports.
+    SavedListStart LoadSavedList();
     void RemoveSelected();
     // Removes row `index`. Another selected row stays selected; when the
     // removed row was selected, nothing is.
@@ -95,7 +100,7 @@ class TPlayList : public QWidget {
     PlaylistHost& m_host;
     Dialogs& m_dialogs;
     Launcher& m_launcher;
-    std::string m_savedListPath;
+    std::unique_ptr<SavedList> m_savedList;
     PlaylistModel m_model;
     std::unique_ptr<TVsComposer> m_composer;  // VsComposer1
 };

@@ -2,6 +2,7 @@
 
 #include "platform/unique_fd.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,93 @@ class TempFile {
     std::string m_path;
 };
 
+// The file a path finally names, following links as the kernel does (at
+// most 40); the path itself when it is no link or cannot be followed.
+std::string FinalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), target, sizeof target);
+        if (n <= 0 || n >= static_cast<ssize_t>(sizeof target))
+            return current;
+        const std::string_view link(target, static_cast<std::size_t>(n));
+        current = link.front() == '/' ? std::string(link) : Joined(FolderOf(current), link);
+    }
+    return current;
+}
+
+// Names our saves give their temporary files: "." + list name + "." and the
+// six characters mkostemp fills in.
+bool IsTemporaryName(std::string_view name) {
+    const std::string prefix = std::string(".") + kSavedListName + ".";
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix)
+        return false;
+    for (char c : name.substr(prefix.size())) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+std::size_t RemoveTemporariesIn(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::size_t removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (!IsTemporaryName(e->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::unlinkat(::dirfd(dir), e->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+// Keeps `file` under the first free name "<name>.unread", "<name>.unread-2",
+// ... beside it: a second hard link where the file system has them (no copy
+// of a large list), else a copy. A name that already holds this very file
+// counts as kept, so starting again and again makes no new backups.
+bool KeepAside(const std::string& file, std::string& kept, std::string& why) {
+    struct stat original {};
+    if (::stat(file.c_str(), &original) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    for (int i = 1; i <= 100; ++i) {
+        const std::string name = file + ".unread" + (i == 1 ? "" : "-" + std::to_string(i));
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) {
+            if (st.st_dev == original.st_dev && st.st_ino == original.st_ino) {
+                kept = name;
+                return true;
+            }
+            continue;
+        }
+        if (::link(file.c_str(), name.c_str()) == 0) {
+            kept = name;
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        std::error_code ec;
+        if (std::filesystem::copy_file(file, name, ec)) {
+            kept = name;
+            return true;
+        }
+        why = ec.message();
+        return false;
+    }
+    why = std::strerror(EEXIST);
+    return false;
+}
+
 bool MakeFolders(const std::string& folder, int& err) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -68,18 +157,39 @@ bool MakeFolders(const std::string& folder, int& err) {
 
 }  // namespace
 
-std::string ChooseSavedListPath(const SavedListPlaces& places) {
-    if (!places.exeFolder.empty() && places.exeFolderWritable)
-        return Joined(places.exeFolder, kSavedListName);
+namespace {
+
+// Folders of installed programs: a copy run from one of them by root could
+// write there, but an installed program keeps its list with the user.
+bool IsSystemProgramFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    for (const char* system : {"/bin", "/sbin", "/usr/bin", "/usr/sbin", "/usr/games",
+                               "/usr/local/bin", "/usr/local/sbin", "/usr/local/games"}) {
+        if (folder == system)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SavedListPaths ChooseSavedListPaths(const SavedListPlaces& places) {
+    if (!places.exeFolder.empty() && places.exeFolderWritable &&
+        !IsSystemProgramFolder(places.exeFolder))
+        return {Joined(places.exeFolder, kSavedListName), {}};
     std::string base;
     if (!places.xdgDataHome.empty() && places.xdgDataHome.front() == '/')
         base = places.xdgDataHome;
     else
         base = Joined(places.home.empty() ? std::string("/") : places.home, ".local/share");
-    return Joined(Joined(base, "sonari"), kSavedListName);
+    SavedListPaths paths{Joined(Joined(base, "sonari"), kSavedListName), {}};
+    if (!places.exeFolder.empty())
+        paths.fallback = Joined(places.exeFolder, kSavedListName);
+    return paths;
 }
 
-std::string DefaultSavedListPath() {
+SavedListPaths DefaultSavedListPaths() {
     SavedListPlaces places;
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -94,10 +204,11 @@ std::string DefaultSavedListPath() {
     } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
         places.home = pw->pw_dir;
     }
-    return ChooseSavedListPath(places);
+    return ChooseSavedListPaths(places);
 }
 
-SavedList::SavedList(std::string path) : m_path(std::move(path)) {}
+SavedList::SavedList(std::string path, std::string fallback)
+    : m_path(std::move(path)), m_fallback(std::move(fallback)) {}
 
 ListReadResult SavedList::Load() const {
     ListReadResult r = ReadListFile(m_path);
@@ -106,8 +217,52 @@ ListReadResult SavedList::Load() const {
     return r;
 }
 
-SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
+SavedListStart SavedList::LoadAtStart() {
+    RemoveStaleTemporaries();
+    SavedListStart start;
+    start.read = Load();
+    const bool whole = start.read.Ok() && !start.read.partial;
+    if (start.read.status == ListReadStatus::Missing && !m_fallback.empty()) {
+        // Read only, never written: nothing of it can be lost.
+        start.read = ReadListFile(m_fallback);
+        if (start.read.status == ListReadStatus::Missing) {
+            start.read.error.clear();
+        } else if (!start.read.Ok() || start.read.partial) {
+            start.noticeTitle = "播放列表未能完整读取";
+            start.notice = "原文件未改动：" + m_fallback;
+        }
+        return start;
+    }
+    if (whole || start.read.status == ListReadStatus::Missing)
+        return start;
+    // The first save would replace what we could not read.
+    start.noticeTitle = "播放列表未能完整读取";
+    std::string why;
+    if (KeepAside(FinalTarget(m_path), start.keptAside, why)) {
+        start.notice = "原文件已保存为：" + start.keptAside;
+    } else {
+        m_held = true;
+        start.notice = "原文件无法另存（" + why + "），列表不会自动保存。";
+    }
+    return start;
+}
+
+std::size_t SavedList::RemoveStaleTemporaries() const {
     const std::string folder = FolderOf(m_path);
+    const std::string targetFolder = FolderOf(FinalTarget(m_path));
+    std::size_t removed = RemoveTemporariesIn(folder);
+    if (targetFolder != folder)
+        removed += RemoveTemporariesIn(targetFolder);
+    return removed;
+}
+
+SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
+    if (m_held)
+        return {SaveStatus::Held, {}};
+    // Through a link the target is replaced, in its own folder (a rename
+    // works within one file system only), and the link stays.
+    const std::string target = FinalTarget(m_path);
+    const std::string folder = FolderOf(target);
     mode_t mode = 0644;
 
     // The held rule. The descriptor keeps the flock until the new file has
@@ -158,7 +313,7 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
         return Failure(m_path, "写入磁盘", errno);
     if (!temp.Close())
         return Failure(m_path, "关闭", errno);
-    if (::rename(temp.path().c_str(), m_path.c_str()) != 0)
+    if (::rename(temp.path().c_str(), target.c_str()) != 0)
         return Failure(m_path, "替换旧列表", errno);
     temp.Release();
 

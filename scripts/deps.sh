@@ -13,6 +13,8 @@ packages=(
   fonts-wqy-microhei
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang libclang-rt-14-dev python3
+  # formatting and static checks
+  clang-format clang-tidy
   # tests and looking at the player
   python3 xvfb xauth xdotool ffmpeg pulseaudio pulseaudio-utils imagemagick trayer openbox
   dbus-daemon playerctl desktop-file-utils

@@ -10,7 +10,8 @@
 #
 # start prints DIR; DIR/env holds DISPLAY and the PIDs, for example:
 #   . DIR/env; DISPLAY=$DISPLAY import -window root shot.png
-# Needs Xvfb, trayer, pulseaudio (pactl, parec); build/dev/app/sonari built.
+# Needs Xvfb, trayer, pulseaudio (pactl, parec), dbus-daemon; build/dev/app/sonari
+# built. playerctl -p sonari drives it over the private session bus.
 # There is no window manager: wmctrl -c does nothing; to close a window to
 # the tray, send it WM_PROTOCOLS/WM_DELETE_WINDOW with XSendEvent. Drops:
 # build/dev/tests/tools/drag_source/sonari_drag_source FILE..., then
@@ -36,10 +37,10 @@ stop() {
     [ -f "$dir/env" ] || { echo "look.sh: no $dir/env" >&2; exit 1; }
     # shellcheck disable=SC1091
     . "$dir/env"
-    for pid in ${SONARI_PID:-} ${TRAYER_PID:-} ${PAREC_PID:-} ${PULSE_PID:-} ${XVFB_PID:-}; do
+    for pid in ${SONARI_PID:-} ${BUS_PID:-} ${TRAYER_PID:-} ${PAREC_PID:-} ${PULSE_PID:-} ${XVFB_PID:-}; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in ${SONARI_PID:-} ${TRAYER_PID:-} ${PAREC_PID:-} ${PULSE_PID:-} ${XVFB_PID:-}; do
+    for pid in ${SONARI_PID:-} ${BUS_PID:-} ${TRAYER_PID:-} ${PAREC_PID:-} ${PULSE_PID:-} ${XVFB_PID:-}; do
         for ((i = 0; i < 50; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$pid" 2>/dev/null || true
     done
@@ -82,6 +83,14 @@ start() {
     pactl set-default-sink sonari_null
     parec -d sonari_null.monitor --latency-msec=10 >/dev/null 2>"$dir/parec.log" &
     echo "PAREC_PID=$!" >>"$dir/env"
+
+    # A session bus of its own, for the media controls (playerctl) and the
+    # hand-over of files from a second start.
+    dbus-daemon --session --fork --print-address=1 --print-pid=4 \
+        >"$dir/bus" 4>"$dir/bus.pid"
+    echo "export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$dir/bus")" >>"$dir/env"
+    echo "BUS_PID=$(cat "$dir/bus.pid")" >>"$dir/env"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$dir/bus")
 
     (cd "$dir" && SDL_AUDIODRIVER=pulseaudio QT_QPA_PLATFORM=xcb exec ./sonari) \
         >"$dir/sonari.log" 2>&1 &

@@ -45,7 +45,7 @@ std::optional<std::uint32_t> BmpFileSize(std::string_view bytes) {
 
 DecodedBmp DecodeBmp(std::string_view file) {
     // File header (14) + the smallest info header (12).
-    if (file.size() < std::size_t(kBmpFileHeaderSize + 12) || file[0] != 'B' || file[1] != 'M') {
+    if (file.size() < std::size_t{kBmpFileHeaderSize} + 12 || file[0] != 'B' || file[1] != 'M') {
         Invalid();
     }
     const std::uint32_t offBits = ReadU32(file, 10);
@@ -130,7 +130,7 @@ QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
     const std::uint32_t offBits = kBmpFileHeaderSize + kBmpInfoHeaderSize;
 
     QByteArray out;
-    out.reserve(qsizetype(offBits + imageSize));
+    out.reserve(qsizetype(offBits) + qsizetype(imageSize));
     out.append("BM", 2);
     PutU32(out, offBits + imageSize);
     PutU32(out, 0);  // reserved

@@ -24,6 +24,8 @@ WaveInResult FakeWaveIn::Add(WaveInHeader& header) {
         return WaveInResult::NotOpen;
     if (!header.prepared)
         return WaveInResult::Unprepared;
+    if (header.inQueue)
+        return WaveInResult::StillPlaying;  // a held block is not queued twice
     header.inQueue = true;
     header.done = false;
     m_queue.push_back(&header);

@@ -37,9 +37,6 @@ class AudioOutput {
     // opened) or its device was lost; true before the first Start().
     bool HasSound() const;
 
-    // Frames of one callback.
-    int BufferFrames() const { return m_bufferFrames; }
-
   private:
     static void SdlFill(void* self, std::uint8_t* stream, int len);
     void OpenOnce();

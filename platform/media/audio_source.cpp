@@ -88,8 +88,7 @@ std::string AudioSource::Open(const std::string& path) {
 
 std::string AudioSource::OpenStream(const std::string& path, const AVInputFormat* demuxer) {
     const std::string name = Quoted(m_name);
-    const std::string unsupported =
-        "The file " + name + " is not an audio file of a supported format.";
+    std::string unsupported = "The file " + name + " is not an audio file of a supported format.";
     const int rc = avformat_open_input(&m_format, path.c_str(), demuxer, nullptr);
     if (rc == AVERROR(EACCES) || rc == AVERROR(EISDIR) || rc == AVERROR(EIO)) {
         return "The file " + name + " cannot be read: " + std::strerror(AVUNERROR(rc)) + ".";

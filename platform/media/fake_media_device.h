@@ -43,7 +43,6 @@ class FakeMediaDevice final : public MediaDevice {
     const std::vector<std::string>& Log() const { return m_log; }
     void ClearLog() { m_log.clear(); }
     const std::string& OpenPath() const { return m_path; }
-    bool PlayNoticePending() const { return m_notices.PlayPending(); }
 
     // --- MediaDevice ---------------------------------------------------
     DeviceStatus Open(const std::string& path, bool notify) override;

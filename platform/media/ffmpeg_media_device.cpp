@@ -259,7 +259,7 @@ class FfmpegMediaDevice final : public MediaDevice {
     // Positions the source at `ms` and empties the pipeline. Decoder parked,
     // output stopped.
     std::string ResetStream(std::int64_t ms, bool seekSource = true) {
-        const std::string error = seekSource ? m_source.SeekToFrame(MsToFrames(ms)) : std::string();
+        std::string error = seekSource ? m_source.SeekToFrame(MsToFrames(ms)) : std::string();
         m_ring.Reset();
         m_chunk.clear();
         m_chunkDone = 0;
@@ -306,10 +306,10 @@ class FfmpegMediaDevice final : public MediaDevice {
     }
 
     // Sequence lock, written only here: readers retry while it is odd or
-    // has moved. The values are release stores (and acquire loads below)
-    // rather than relaxed ones behind fences: a reader that sees any new
-    // value then also sees the odd sequence, and ThreadSanitizer can follow
-    // that ordering, which it cannot do for fences.
+    // has moved. The fields are stored with release and loaded with acquire
+    // (no fences), so a reader that sees a new field also sees the odd
+    // sequence before it; the same code on x86, and ThreadSanitizer can
+    // follow it.
     void PublishClock(std::size_t handed, std::int64_t nowNs) {
         const std::uint32_t seq = m_clockSeq.load(std::memory_order_relaxed);
         m_clockSeq.store(seq + 1, std::memory_order_relaxed);

@@ -31,7 +31,6 @@ class NotifyTracker {
     void OnCommand(Command command, bool notify, bool succeeded);
     // The track played to its end: a pending play notice succeeds.
     void OnTrackEnded();
-    bool PlayPending() const { return m_playPending; }
 
     // Queues `call` to run on the UI thread; dropped when the tracker goes
     // first. Safe from any thread.

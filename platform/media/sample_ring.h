@@ -29,7 +29,6 @@ class SampleRing {
         m_data = std::make_unique<std::int16_t[]>(cap * kChannels);
     }
 
-    std::size_t Capacity() const { return m_capacity; }
     // Read index first: the write index only grows, so the difference never
     // goes below zero, from whichever thread it is asked. (The other order
     // can see a read index that has passed the write index loaded before.)

@@ -48,6 +48,22 @@ TEST(StartUp, PlacesBothWindowsAndLoadsTheSavedList) {
     EXPECT_EQ(h.device->OpenCount(), 0);
 }
 
+// What could not be read is kept beside the list before the start-up rewrite
+// replaces it, and the user is told where.
+TEST(StartUp, SavedListReadOnlyInPartIsKeptAsideAndTheUserTold) {
+    WindowHarness h;
+    const std::string original("/m/b.mp3\r\n\0/m/lost.mp3\r\n", 24);
+    h.dir.Write("plimo.log", original);
+    h.main().jzlstTimer();
+    ASSERT_EQ(h.list().Count(), 1);
+    const std::string kept = h.dir.File("plimo.log.unread");
+    ASSERT_EQ(h.tray().Balloons().size(), 1u);
+    EXPECT_EQ(h.tray().Balloons()[0].text, QString::fromStdString("原文件已保存为：" + kept));
+    h.list().Timer1Timer();
+    EXPECT_EQ(test::ReadAll(h.dir.File("plimo.log")), "/m/b.mp3\r\n");
+    EXPECT_EQ(test::ReadAll(kept), original);
+}
+
 TEST(StartUp, WithoutASavedListNothingIsLoaded) {
     WindowHarness h;
     h.main().btn1->setEnabled(false);

@@ -12,6 +12,8 @@
 #include "app/edge_hide.h"
 #include "app/mini_play.h"
 #include "app/mini_play_host.h"
+#include "meter/sky_audio_meter.h"
+#include "platform/fake/fake_wave_in.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_skin.h"
 #include "skin/window_drag.h"
@@ -51,6 +53,29 @@ struct RecordingHost : MiniPlayHost {
     void BackFromMiniMode() override { calls.push_back("BackFromMiniMode"); }
     void ExitFromMiniMode() override { calls.push_back("ExitFromMiniMode"); }
 };
+
+TEST(MiniPlayer, TheMiniMeterFollowsThePlayerAndAClickSwitchesItsView) {
+    RecordingHost host;
+    Tminiplay mini(host);
+    mini.am1->Meter().SetWaveInFactory([] { return std::make_unique<FakeWaveIn>(); });
+    const MeterSettings& s = mini.am1->Settings();
+    EXPECT_EQ(s.AMStyle, TSkyAMStyle::smsSpectrum);
+    EXPECT_EQ(s.WaveMode, TSkyWaveMode::svmNubby);
+    EXPECT_EQ(s.ForeColor, qRgb(155, 224, 39));
+    EXPECT_EQ(s.DataStep, 1);
+    EXPECT_EQ(s.DataScale, 500);
+    mini.waveTimer();
+    EXPECT_FALSE(mini.am1->Active());
+    host.playing = true;
+    mini.waveTimer();
+    EXPECT_TRUE(mini.am1->Active());
+    EXPECT_EQ(s.FreqWidth, 2);  // the timer's width 0 is out of range
+    host.playing = false;
+    mini.waveTimer();
+    EXPECT_FALSE(mini.am1->Active());
+    emit mini.am1->Click();
+    EXPECT_EQ(mini.am1->AMStyle(), TSkyAMStyle::smsOscillograph);
+}
 
 TEST(MiniPlayer, ButtonsRunTheMainWindowsCommandsWhereTheLayoutPutsThem) {
     RecordingHost host;

@@ -5,7 +5,7 @@ sonari_add_test(NAME app_play_rules_test CORE
 
 sonari_add_test(NAME app_main_play_test
   SOURCES main_play_test.cpp main_window_test.cpp tag_editor_window_test.cpp
-    window_state_test.cpp tools_window_test.cpp mini_play_test.cpp
+    window_state_test.cpp tools_window_test.cpp mini_play_test.cpp main_meter_test.cpp
   LIBS sonari_app_ui sonari_platform_fake sonari_media_fake)
 
 sonari_add_test(NAME app_window_magnets_test

@@ -54,6 +54,36 @@ TEST(Cp936, CharactersGbkCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp936("a\xE4\xB8"), "a?");
 }
 
+TEST(Cp936, LongTextsConvertAcrossEveryInputBoundary) {
+    // Characters of 1, 2, 3 and 4 bytes at every offset of a long text, so
+    // some straddle wherever the converter cuts its input.
+    for (std::size_t pad = 0; pad < 4; ++pad) {
+        std::string utf8(pad, 'a');
+        std::string gbk(pad, 'a');
+        for (int i = 0; i < 3000; ++i) {
+            utf8 += i % 3 ? "中" : "x𠀀";
+            gbk += i % 3 ? "\xD6\xD0" : "x\x95\x32\x82\x36";
+        }
+        EXPECT_EQ(Cp936ToUtf8(gbk), utf8) << pad;
+        std::string withoutRare = utf8;
+        for (std::size_t at; (at = withoutRare.find("𠀀")) != std::string::npos;)
+            withoutRare.replace(at, 4, "中");
+        std::string gbkCommon(pad, 'a');
+        for (int i = 0; i < 3000; ++i)
+            gbkCommon += i % 3 ? "\xD6\xD0" : "x\xD6\xD0";
+        EXPECT_EQ(Utf8ToCp936(withoutRare), gbkCommon) << pad;
+    }
+}
+
+TEST(Cp936, ExactEncodingRefusesWhatGbkCannotHold) {
+    EXPECT_EQ(Utf8ToCp936Exact("a中?"), std::optional<std::string>("a\xD6\xD0?"));
+    std::string bad;
+    EXPECT_EQ(Utf8ToCp936Exact("中𠀀ǹ", &bad), std::nullopt);
+    EXPECT_EQ(bad, "𠀀");
+    EXPECT_EQ(Utf8ToCp936Exact("ǹ", &bad), std::nullopt);
+    EXPECT_EQ(bad, "ǹ");
+}
+
 TEST(Cp936, InvalidBytesBecomeReplacementCharacters) {
     const std::string fffd = "\xEF\xBF\xBD";
     EXPECT_EQ(Cp936ToUtf8("a\xFF"

@@ -63,6 +63,27 @@ TEST(Launcher, FilesBecomeLocalFileUrlsWholeAndUnparsed) {
     EXPECT_TRUE(r.opened[0].query().isEmpty());
 }
 
+// Names that are not UTF-8 (GBK bytes, a stray 0xFF) reach the desktop as
+// their own bytes, percent-encoded, never as U+FFFD.
+TEST(Launcher, NamesThatAreNotUtf8KeepTheirBytes) {
+    const std::string folder = "/tmp/\xb8\xe8\xca\xd6";
+    const std::string path = folder + "/\xff song.mp3";
+    const auto bytesOf = [](const QUrl& url) {
+        return QByteArray::fromPercentEncoding(url.toEncoded()).toStdString();
+    };
+    Recorder r;
+    r.fileManagerAnswers = false;
+    auto launcher = r.Make();
+    ASSERT_TRUE(launcher->OpenFile(path));
+    ASSERT_TRUE(launcher->ShowProperties(path));
+    ASSERT_EQ(r.opened.size(), 2u);
+    EXPECT_EQ(r.opened[0].toEncoded(), "file:///tmp/%B8%E8%CA%D6/%FF%20song.mp3");
+    EXPECT_EQ(bytesOf(r.opened[0]), "file://" + path);
+    EXPECT_EQ(bytesOf(r.opened[1]), "file://" + folder);
+    ASSERT_EQ(r.fileManagerCalls.size(), 1u);
+    EXPECT_EQ(r.fileManagerCalls[0].second, QStringList{"file:///tmp/%B8%E8%CA%D6/%FF%20song.mp3"});
+}
+
 TEST(Launcher, FileManagerSelectsTheFileElseOpensItsFolder) {
     for (bool answers : {true, false}) {
         SCOPED_TRACE(answers ? "file manager answers" : "no file manager");

@@ -34,7 +34,7 @@ struct PlayListView : ::testing::Test {
     CountingHost host;
     FakeDialogs dialogs;
     FakeLauncher launcher;
-    TPlayList list{host, dialogs, launcher, dir.File("plimo.log")};
+    TPlayList list{host, dialogs, launcher, SavedListPaths{dir.File("plimo.log"), {}}};
 
     void SetUp() override {
         list.AddEntries({"/m/a.mp3", "/m/b.mp3"});

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,16 +36,30 @@ TEST(SavedListPath, Location) {
     struct {
         SavedListPlaces places;
         const char* path;
+        const char* fallback;  // read at start while `path` holds no list
     } rows[] = {
-        {{"/opt/sonari", true, "/x/data", "/home/u"}, "/opt/sonari/plimo.log"},
-        {{"/opt/sonari/", true, "", "/home/u"}, "/opt/sonari/plimo.log"},
-        {{"/usr/bin", false, "/x/data", "/home/u"}, "/x/data/sonari/plimo.log"},
-        {{"/usr/bin", false, "", "/home/u"}, "/home/u/.local/share/sonari/plimo.log"},
-        {{"/usr/bin", false, "relative/data", "/home/u"}, "/home/u/.local/share/sonari/plimo.log"},
+        {{"/opt/sonari", true, "/x/data", "/home/u"}, "/opt/sonari/plimo.log", ""},
+        {{"/opt/sonari/", true, "", "/home/u"}, "/opt/sonari/plimo.log", ""},
+        {{"/usr/bin", false, "/x/data", "/home/u"},
+         "/x/data/sonari/plimo.log",
+         "/usr/bin/plimo.log"},
+        {{"/usr/bin", false, "", "/home/u"},
+         "/home/u/.local/share/sonari/plimo.log",
+         "/usr/bin/plimo.log"},
+        // Installed and run by root: the folder is writable, but not ours.
+        {{"/usr/bin/", true, "", "/root"},
+         "/root/.local/share/sonari/plimo.log",
+         "/usr/bin/plimo.log"},
+        {{"/usr/bin", false, "relative/data", "/home/u"},
+         "/home/u/.local/share/sonari/plimo.log",
+         "/usr/bin/plimo.log"},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(ChooseSavedListPath(r.places), r.path);
-    EXPECT_TRUE(DefaultSavedListPath().ends_with("/plimo.log"));
+    for (const auto& r : rows) {
+        const SavedListPaths paths = ChooseSavedListPaths(r.places);
+        EXPECT_EQ(paths.path, r.path);
+        EXPECT_EQ(paths.fallback, r.fallback);
+    }
+    EXPECT_TRUE(DefaultSavedListPaths().path.ends_with("/plimo.log"));
 }
 
 TEST(SavedList, MissingFileLoadsAsNoListWithoutError) {
@@ -135,6 +151,127 @@ TEST(SavedList, KeepsTheFilesPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(list.Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A list that could be read only in part (a NUL byte) or not at all (over the
+// size or line bounds) is kept beside itself before the first save replaces
+// it, and the user is told where; starting again makes no second copy.
+TEST(SavedListStart, ListReadOnlyInPartIsKeptAsideBeforeItIsReplaced) {
+    TempDir dir;
+    const std::string path = dir.File("plimo.log");
+    struct Row {
+        const char* what;
+        std::function<void()> write;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"NUL byte",
+         [&] { dir.Write("plimo.log", std::string("/a.mp3\r\n\0/b.mp3\r\n", 18)); },
+         {"/a.mp3"}},
+        {"too many lines",
+         [&] { dir.Write("plimo.log", std::string(kMaxListLines + 1, '\n')); },
+         {}},
+        {"too large",
+         [&] {
+             dir.Write("plimo.log", "");
+             std::filesystem::resize_file(path, kMaxListFileBytes + 1);
+         },
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove(path + ".unread");
+        row.write();
+        const auto before = std::filesystem::file_size(path);
+        for (int start = 0; start < 2; ++start) {
+            SavedList list(path);
+            const SavedListStart s = list.LoadAtStart();
+            EXPECT_EQ(s.read.lines, row.lines);
+            EXPECT_EQ(s.keptAside, path + ".unread");
+            EXPECT_EQ(s.notice, "原文件已保存为：" + path + ".unread");
+            EXPECT_FALSE(s.noticeTitle.empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".unread-2"));
+
+        SavedList list(path);
+        list.LoadAtStart();
+        ASSERT_EQ(list.Save(kNew).status, SaveStatus::Written);
+        EXPECT_EQ(std::filesystem::file_size(path + ".unread"), before);
+        const SavedListStart again = SavedList(path).LoadAtStart();
+        EXPECT_EQ(again.read.lines, kNew);
+        EXPECT_TRUE(again.notice.empty());
+    }
+}
+
+// Where no copy can be kept, the list is never written over.
+TEST(SavedListStart, ListThatCannotBeKeptAsideIsNeverSavedOver) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "plimo.log");  // unreadable as a list
+    SavedList list(dir.File("plimo.log"));
+    const SavedListStart s = list.LoadAtStart();
+    EXPECT_EQ(s.read.status, ListReadStatus::Failed);
+    EXPECT_TRUE(s.keptAside.empty());
+    EXPECT_NE(s.notice.find("列表不会自动保存"), std::string::npos);
+    EXPECT_EQ(list.Save(kNew).status, SaveStatus::Held);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "plimo.log"));
+}
+
+// Saves cut short leave their temporary file; the next start removes ours,
+// beside the list and beside a linked list's target, and nothing else.
+TEST(SavedListStart, StaleTemporariesOfOurSavesAreRemoved) {
+    TempDir dir;
+    dir.Write("real/list.txt", "/a.mp3\r\n");
+    std::filesystem::create_symlink(dir.File("real/list.txt"), dir.path() / "plimo.log");
+    dir.Write(".plimo.log.Ab12Cd", "cut");
+    dir.Write("real/.plimo.log.x9Y8z7", "cut");
+    for (const char* keep : {".plimo.log.short", ".plimo.log.toolong1", "other.txt"})
+        dir.Write(keep, "");
+    std::filesystem::create_symlink(dir.File("other.txt"), dir.path() / ".plimo.log.Link00");
+
+    const SavedListStart s = SavedList(dir.File("plimo.log")).LoadAtStart();
+    EXPECT_EQ(s.read.lines, std::vector<std::string>{"/a.mp3"});
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(FolderNames(dir.path())),
+              sorted({".plimo.log.Link00", ".plimo.log.short", ".plimo.log.toolong1", "other.txt",
+                      "plimo.log", "real"}));
+    EXPECT_EQ(FolderNames(dir.path() / "real"), std::vector<std::string>{"list.txt"});
+}
+
+// A linked list is saved through the link: the target is replaced in its own
+// folder and the link stays (a dangling link gets its target).
+TEST(SavedList, SavesThroughALink) {
+    TempDir dir;
+    dir.Write("real/list.txt", "/old.mp3\r\n");
+    std::filesystem::create_symlink("real/list.txt", dir.path() / "plimo.log");
+    std::filesystem::create_symlink(dir.File("real/none.txt"), dir.path() / "dangling.log");
+    for (const char* name : {"plimo.log", "dangling.log"}) {
+        SCOPED_TRACE(name);
+        SavedList list(dir.File(name));
+        ASSERT_EQ(list.Save(kNew).status, SaveStatus::Written);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / name));
+        EXPECT_EQ(list.Load().lines, kNew);
+    }
+    EXPECT_EQ(ReadAll(dir.File("real/list.txt")), "/m/a.mp3\r\n/歌/b.wma\r\n");
+    EXPECT_EQ(ReadAll(dir.File("real/none.txt")), "/m/a.mp3\r\n/歌/b.wma\r\n");
+    EXPECT_EQ(FolderNames(dir.path() / "real").size(), 2u);  // no temporary left
+}
+
+// The list beside a program whose folder cannot be written is read while the
+// data folder has none, and never written; saves go to the data folder.
+TEST(SavedListStart, ListBesideAReadOnlyProgramIsReadUntilTheDataFolderHasOne) {
+    TempDir dir;
+    const std::string program = dir.Write("program/plimo.log", "/p/a.mp3\r\n");
+    const std::string data = dir.File("data/sonari/plimo.log");
+    SavedList list(data, program);
+    const SavedListStart s = list.LoadAtStart();
+    ASSERT_TRUE(s.read.Ok());
+    EXPECT_EQ(s.read.lines, std::vector<std::string>{"/p/a.mp3"});
+    EXPECT_TRUE(s.notice.empty());
+    ASSERT_EQ(list.Save(kNew).status, SaveStatus::Written);
+    EXPECT_EQ(ReadAll(program), "/p/a.mp3\r\n");
+    EXPECT_EQ(SavedList(data, program).LoadAtStart().read.lines, kNew);
 }
 
 }  // namespace
