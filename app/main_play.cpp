@@ -43,6 +43,7 @@
 #include "resources/app_icon.h"
 #include "resources/window_stores.h"
 #include "skin/skinned_window.h"
+#include "skin/ui_text.h"
 #include "skin/vs_composer.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
@@ -62,13 +63,6 @@ const QColor kDisplayColor(149, 166, 160);
 // the grey-green display.
 const QColor kGrey(128, 128, 128);
 const char* const kNoFile = "暂无文件播放..";
-
-QFont Font(const char* family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // The arrow keys of every window reach the main window's FormShortCut once
 // per press, at the widget that has the focus, while no modal dialog and no
@@ -103,7 +97,7 @@ class ShortcutFilter : public QObject {
 TMainPlay::TMainPlay(Services& services, AppWindows& windows, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_services(services), m_windows(windows) {
     setWindowTitle("plimo play");
-    setFont(Font("MS Sans Serif", 11));
+    setFont(PixelFont("MS Sans Serif", 11));
     // Designed place; the start-up placement moves it 100 ms later.
     setGeometry(323, 225, kSkinWidth, kSkinHeight);
     setWindowIcon(AppIcon());
@@ -205,7 +199,7 @@ void TMainPlay::BuildControls() {
 
     chk1 = new QCheckBox("歌词秀", mainskin);
     chk1->setGeometry(242, 65, 39, 16);
-    chk1->setFont(Font("MS Sans Serif", 9));
+    chk1->setFont(PixelFont("MS Sans Serif", 9));
     chk1->setAttribute(Qt::WA_TranslucentBackground);
     // A small box so the caption fits the 39-pixel control.
     chk1->setStyleSheet(
@@ -234,14 +228,14 @@ void TMainPlay::BuildControls() {
         text->setPalette(palette);
         return text;
     };
-    gundong = label(129, 28, 179, 14, Font("微软雅黑", 9, true), kGrey);
-    Label1 = label(129, 48, 101, 13, Font("微软雅黑", 9, true), kGrey);
-    Label2 = label(231, 48, 76, 12, Font("Consolas", 11, true), kGrey);
+    gundong = label(129, 28, 179, 14, PixelFont("微软雅黑", 9, true), kGrey);
+    Label1 = label(129, 48, 101, 13, PixelFont("微软雅黑", 9, true), kGrey);
+    Label2 = label(231, 48, 76, 12, PixelFont("Consolas", 11, true), kGrey);
     Label2->SetAlignment(TVsAlignment::vaRightJustify);
     Label2->SetCaption("00:00");
-    Label4 = label(210, 18, 30, 10, Font("Consolas", 9), QColor(192, 192, 192));
+    Label4 = label(210, 18, 30, 10, PixelFont("Consolas", 9), QColor(192, 192, 192));
     Label4->setToolTip("操作系统版本");
-    appname = label(133, 4, 40, 10, Font("Consolas", 9), kGrey);
+    appname = label(133, 4, 40, 10, PixelFont("Consolas", 9), kGrey);
     appname->SetCaption("Sonari");
 
     // Never shown: its panels are the status texts other windows read.

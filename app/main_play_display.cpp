@@ -33,6 +33,7 @@
 #include "playlist/adders.h"
 #include "playlist/play_list.h"
 #include "playlist/playlist_entry.h"
+#include "skin/ui_text.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
 #include "skin/vs_skin.h"
@@ -44,10 +45,6 @@ namespace {
 
 int Seconds(std::int64_t ms) {
     return static_cast<int>(std::clamp<std::int64_t>(ms / 1000, 0, INT_MAX));
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
 }
 
 // Mouse movement over the seek bar, for its hover hint.

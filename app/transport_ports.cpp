@@ -7,17 +7,12 @@
 #include "platform/system_info.h"
 #include "playlist/play_list.h"
 #include "playlist/playlist_entry.h"
+#include "skin/ui_text.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
 #include "skin/vs_slider.h"
 
 namespace sonari {
-
-namespace {
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-}  // namespace
 
 // ---- the playlist -----------------------------------------------------------
 

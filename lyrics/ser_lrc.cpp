@@ -19,6 +19,7 @@
 #include "lyrics/ser_lrc_host.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
+#include "skin/ui_text.h"
 
 namespace sonari {
 
@@ -28,16 +29,6 @@ constexpr int kClientWidth = 319;
 constexpr int kClientHeight = 358;
 constexpr int kTop = 300;
 const char* const kAutoClose = "自动关闭";
-
-QFont Font(const char* family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // The rows' icon: a note on a sheet, 16 x 16.
 QIcon RowIcon() {
@@ -100,7 +91,7 @@ TSerLrc::TSerLrc(SerLrcHost& host, HttpClient& http, Dialogs& dialogs, LyricsMir
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setFont(Font("宋体", 12));
+    ListView1->setFont(PixelFont("宋体", 12));
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setHeaderLabels({"歌词ID", "艺术家", "歌曲名"});
     ListView1->header()->setSectionsMovable(false);
@@ -118,7 +109,7 @@ TSerLrc::TSerLrc(SerLrcHost& host, HttpClient& http, Dialogs& dialogs, LyricsMir
 
     autotext = new QCheckBox(kAutoClose, this);
     autotext->setGeometry(24, 328, 281, 17);
-    autotext->setFont(Font("微软雅黑", 12));
+    autotext->setFont(PixelFont("微软雅黑", 12));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playlist/list_file.h"
@@ -25,6 +26,10 @@ struct SavedListPlaces {
 
 // Where the list is kept, and where else it may be found at start.
 struct SavedListPaths {
+    // Implicit: a path alone is a list without a fallback.
+    SavedListPaths(std::string listPath = {}, std::string fallbackPath = {})
+        : path(std::move(listPath)), fallback(std::move(fallbackPath)) {}
+
     // "plimo.log" beside the executable when that folder is writable, else in
     // $XDG_DATA_HOME/sonari/ (an absolute XDG_DATA_HOME only, as the base
     // directory rules say), defaulting to ~/.local/share/sonari/.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/dialogs.h"
+#include "skin/ui_text.h"
 #include "tags/id3v1.h"
 #include "tags/tag_editor_host.h"
 
@@ -24,22 +25,12 @@ constexpr int kWidth = 373;
 constexpr int kHeight = 281;
 const char* const kCaption = "Sonari";
 
-QFont Font(const char* family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 }  // namespace
 
 TbTag::TbTag(TagEditorHost& host, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Dialog), m_host(host), m_dialogs(dialogs) {
     setWindowTitle("tag-id3v1");
-    setFont(Font("MS Sans Serif", 11));
+    setFont(PixelFont("MS Sans Serif", 11));
     BuildControls();
     move(kLeft, kTop);
     resize(kWidth, kHeight);
@@ -47,7 +38,7 @@ TbTag::TbTag(TagEditorHost& host, Dialogs& dialogs, QWidget* parent)
 }
 
 void TbTag::BuildControls() {
-    const QFont songTi = Font("宋体", 12);
+    const QFont songTi = PixelFont("宋体", 12);
     auto label = [&](const char* caption, int x, int y, int w, int h, bool right) {
         auto* l = new QLabel(caption, this);
         l->setGeometry(x, y, w, h);

@@ -35,7 +35,7 @@ struct PlayListWindow : ::testing::Test {
     RecordingHost host;
     FakeDialogs dialogs;
     FakeLauncher launcher;
-    TPlayList list{host, dialogs, launcher, SavedListPaths{dir.File("plimo.log"), {}}};
+    TPlayList list{host, dialogs, launcher, dir.File("plimo.log")};
 
     void Press(int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
