@@ -253,6 +253,9 @@ TEST(MiniModeEdge, TheEdgeWatchParksTheMainWindowAtTheRightAndShowsItOnTheStrip)
     WindowHarness h;
     // The offscreen platform's own screen, so windows are found under the pointer.
     h.screen->SetGeometry({0, 0, 800, 600});
+    // The start-up placement, done now: on a slow run its timer would fire
+    // in the middle and move the windows this test places.
+    h.main().jzlstTimer();
     QPoint pointer(100, 590);
     h.main().EdgeHider().SetPointer([&pointer] { return pointer; });
     h.main().move(240, 100);

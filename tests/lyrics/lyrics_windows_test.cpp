@@ -76,7 +76,7 @@ class LyricsWindows : public ::testing::Test {
 std::string Many(int count) {
     std::string lrc;
     for (int i = 0; i < count; ++i) {
-        char line[32];
+        char line[48];  // room for any int, or the sanitizer build rejects it
         std::snprintf(line, sizeof line, "[00:%02d.00]line %d\r\n", i, i);
         lrc += line;
     }

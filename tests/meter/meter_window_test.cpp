@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <memory>
+#include <optional>
 
 #include "meter/audio_pop.h"
 #include "meter/meter_host.h"
@@ -19,16 +21,30 @@
 namespace sonari {
 namespace {
 
-// A meter fed by a FakeWaveIn that the test keeps.
+// A meter fed by a FakeWaveIn that the test watches.
 struct Fed {
     explicit Fed(TSkyAudioMeter& meter) {
         meter.Meter().SetWaveInFactory([this]() -> std::unique_ptr<WaveIn> {
-            auto wave = std::make_unique<FakeWaveIn>();
+            auto wave = std::make_unique<Watched>(released);
             last = wave.get();
             return wave;
         });
     }
-    FakeWaveIn* last = nullptr;
+    // Closed, whether the meter still holds it or has let it go.
+    bool LastClosed() const { return released->has_value() ? **released : !last->IsOpen(); }
+
+    FakeWaveIn* last = nullptr;  // the meter owns it: use only while it holds it
+    // Set when the meter lets the last one go: whether it was closed then.
+    std::shared_ptr<std::optional<bool>> released = std::make_shared<std::optional<bool>>();
+
+  private:
+    struct Watched : FakeWaveIn {
+        explicit Watched(std::shared_ptr<std::optional<bool>> out) : m_out(std::move(out)) {
+            m_out->reset();
+        }
+        ~Watched() override { *m_out = !IsOpen(); }
+        std::shared_ptr<std::optional<bool>> m_out;
+    };
 };
 
 void Mouse(QWidget& w, QEvent::Type type) {
@@ -76,7 +92,7 @@ TEST(SkyAudioMeterControl, PaintsTheBlocksItDrawsAndNothingWhileHidden) {
     test::PumpFor(20);
     EXPECT_EQ(meter.grab().toImage().pixel(1, 20), qRgb(0, 0, 0));  // the bar is gone
     meter.SetActive(false);
-    EXPECT_FALSE(fed.last->IsOpen());
+    EXPECT_TRUE(fed.LastClosed());
 }
 
 TEST(AudioPopMenu, OneCheckPerGroupAndOnlyItsMeterChanges) {

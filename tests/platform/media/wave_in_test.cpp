@@ -171,8 +171,9 @@ TEST(OutputTapWaveIn, SilenceBlocksWhileNothingPlays) {
     }
 }
 
-// Plays sweep.wav through SDL's disk driver for `ms`, with a tap consumer
-// when `tap` is set; returns what the output received, and the blocks.
+// Plays sweep.wav through SDL's disk driver until `ms` of it have been
+// played, with a tap consumer when `tap` is set; returns what the output
+// received, and the blocks.
 std::vector<std::int16_t> PlayToDisk(bool tap, int ms, std::vector<Block>* blocks) {
     test::TempDir dir;
     const std::string out = dir.File("out.raw");
@@ -190,7 +191,8 @@ std::vector<std::int16_t> PlayToDisk(bool tap, int ms, std::vector<Block>* block
         EXPECT_TRUE(device->Open(MediaFixture("sweep.wav"), false).ok());
         PumpFor(100);  // the decoder fills its ring, so playing starts without an underrun
         EXPECT_TRUE(device->Play(false).ok());
-        PumpFor(ms);
+        // However slow the machine; a generous bound only so a hang fails.
+        EXPECT_TRUE(PumpUntil([&] { return device->PositionMs() >= ms; }, 60000));
         if (in) {
             in->Close();
             *blocks = collector->Blocks();
@@ -202,22 +204,21 @@ std::vector<std::int16_t> PlayToDisk(bool tap, int ms, std::vector<Block>* block
     return samples;
 }
 
-// From the first sound on: how much silence the output wrote before the
-// play began depends on the machine's timing, not on the tap.
-std::vector<std::int16_t> FromFirstSound(std::vector<std::int16_t> samples) {
-    const auto first =
-        std::find_if(samples.begin(), samples.end(), [](std::int16_t v) { return v != 0; });
-    samples.erase(samples.begin(), samples.begin() + (first - samples.begin()) / 2 * 2);
+// The sound without its silent samples. Where the output waited for the
+// decoder (a loaded machine) it wrote silence, at places that differ from
+// run to run; a tap that changed or lost sound still shows.
+std::vector<std::int16_t> Sounding(std::vector<std::int16_t> samples) {
+    samples.erase(std::remove(samples.begin(), samples.end(), 0), samples.end());
     return samples;
 }
 
 TEST(OutputTapWaveIn, BlocksAreRunsOfTheOutputInOrderAndTheOutputIsUntouched) {
     std::vector<Block> blocks;
     const auto tapped = PlayToDisk(true, 600, &blocks);
-    const auto plain = FromFirstSound(PlayToDisk(false, 600, nullptr));
-    const auto heard = FromFirstSound(tapped);
+    const auto plain = Sounding(PlayToDisk(false, 600, nullptr));
+    const auto heard = Sounding(tapped);
     const std::size_t common = std::min(heard.size(), plain.size());
-    ASSERT_GT(common, 44100u / 4);  // a quarter of a second at least
+    ASSERT_GT(common, 44100u / 2);  // a quarter of a second at least
     EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(common),
                            plain.begin()));
 
@@ -249,6 +250,9 @@ TEST(OutputTapWaveIn, AConsumerHoldingEveryBlockLosesSoundInsteadOfQueueingIt) {
     QElapsedTimer held;
     held.start();
     PumpFor(500);
+    // Waited for rather than assumed of those 500 ms: on a loaded machine
+    // the output may have waited for the decoder.
+    EXPECT_TRUE(PumpUntil([&] { return device->PositionMs() > 400; }, 60000));
     EXPECT_EQ(collector.Count(), 2u);
     const std::int64_t lastStamp = collector.Blocks().back().stampMs;
     for (WaveInHeader& h : collector.Headers())
@@ -263,7 +267,6 @@ TEST(OutputTapWaveIn, AConsumerHoldingEveryBlockLosesSoundInsteadOfQueueingIt) {
     }
     ASSERT_TRUE(PumpUntil([&] { return collector.Count() > 2; }, 5000));
     EXPECT_GE(collector.Blocks()[2].stampMs, lastStamp + held.elapsed() - 100);
-    EXPECT_GT(device->PositionMs(), 400);
 }
 
 TEST(OutputTapWaveIn, UnprepareSaysStillPlayingForHeldBlocksAndCloseReturnsThem) {
