@@ -18,7 +18,7 @@ extern "C" {
 namespace {
 
 constexpr std::size_t kMaxInput = 64 << 10;
-constexpr std::size_t kMaxFrames = 4 * sonari::AudioSource::kRate;
+constexpr std::size_t kMaxFrames = std::size_t{4} * sonari::AudioSource::kRate;
 constexpr std::size_t kMaxChunkFrames = std::size_t{1} << 20;
 
 }  // namespace

@@ -64,7 +64,8 @@ class CurlHttpClient final : public HttpClient {
             curl_slist* grown = curl_slist_append(list.get(), line.c_str());
             if (!grown)
                 throw HttpError("网络请求无法开始");
-            list.release();
+            // `grown` is the same list, now one longer: hand ownership over.
+            (void)list.release();
             list.reset(grown);
         }
 

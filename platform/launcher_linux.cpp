@@ -26,7 +26,7 @@ constexpr int kFileManagerTimeoutMs = 5000;
 // A program whose output we wait for runs on the UI thread's time: a short
 // listing, not a long job.
 constexpr int kRunTimeoutMs = 3000;
-constexpr qsizetype kMaxOutputBytes = 1024 * 1024;
+constexpr qsizetype kMaxOutputBytes = qsizetype{1024} * 1024;
 
 std::string AbsolutePath(const std::string& path) {
     if (path.front() == '/')

@@ -17,6 +17,7 @@ constexpr std::size_t kFrames = 1024;
 void BM_TapWrite(benchmark::State& state) {
     sonari::OutputTap tap;
     std::vector<sonari::OutputTap::Slot*> readers;
+    readers.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i)
         readers.push_back(tap.Attach());
     std::vector<std::int16_t> buffer(kFrames * 2, 1234);

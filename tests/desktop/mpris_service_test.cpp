@@ -109,7 +109,8 @@ class Mpris : public ::testing::Test {
     }
 
     // Both ends live on this thread: wait with the event loop running.
-    QDBusMessage Call(const QString& interface, const QString& method, QVariantList args = {}) {
+    QDBusMessage Call(const QString& interface, const QString& method,
+                      const QVariantList& args = {}) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(kMprisService, kMprisPath, interface, method);
         call.setArguments(args);

@@ -33,7 +33,7 @@ class LyricsWindows : public ::testing::Test {
 
     // A song in the test's folder, with `lrc` beside it unless null.
     std::string Song(const char* name, const char* lrc) {
-        const std::string song = h.dir.Write(std::string(name) + ".mp3", "");
+        std::string song = h.dir.Write(std::string(name) + ".mp3", "");
         if (lrc)
             h.dir.Write(std::string(name) + ".lrc", lrc);
         return song;

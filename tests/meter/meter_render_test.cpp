@@ -134,9 +134,9 @@ TEST(SpectrumBars, FullScaleReachesTheTopRowAndNoHigher) {
 
 TEST(SpectrumBars, A440HzStereoBlockPeaksAtBar5) {
     MeterValues v{};
-    for (int frame = 0; frame < kMeterValues / 2; ++frame) {
+    for (std::size_t frame = 0; frame < kMeterValues / 2; ++frame) {
         const auto s = static_cast<std::int16_t>(
-            std::lround(12000 * std::sin(2 * M_PI * 440 * frame / 44100.0)));
+            std::lround(12000 * std::sin(2 * M_PI * 440 * static_cast<double>(frame) / 44100.0)));
         v[2 * frame] = s;  // left, then right
         v[2 * frame + 1] = s;
     }

@@ -152,6 +152,7 @@ TEST(Cp936, LegacyFieldsReadAsUtf8OnlyWhenWellFormed) {
 
 TEST(Cp936, ConvertsOnSeveralThreadsAtOnce) {
     std::vector<std::thread> threads;
+    threads.reserve(4);
     std::vector<int> ok(4, 0);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&ok, t] {

@@ -18,6 +18,7 @@ namespace {
 
 std::vector<std::string> Names(const PlaylistModel& model) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(model.Count()));
     for (int i = 0; i < model.Count(); ++i)
         names.push_back(model.EntryAt(i).Name);
     return names;
@@ -232,7 +233,7 @@ TEST_F(AddersTest, ListLinesAreAppendedAsEntriesUpToANul) {
 
 TEST_F(AddersTest, ListOfRandomBytesLoadsWithoutHarm) {
     std::mt19937 random(42);
-    std::string bytes(64 * 1024, '\0');
+    std::string bytes(std::size_t{64} * 1024, '\0');
     for (char& b : bytes)
         b = static_cast<char>(random() % 255 + 1);  // no NUL
     dialogs.QueueOpenFiles({dir.Write("noise.ini", bytes)});

@@ -43,6 +43,7 @@ struct PlayListWindow : ::testing::Test {
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(list.Count()));
         for (int i = 0; i < list.Count(); ++i)
             names.push_back(list.EntryAt(i).Name);
         return names;

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Names(const PlaylistModel& m) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(m.Count()));
     for (int i = 0; i < m.Count(); ++i)
         out.push_back(m.EntryAt(i).Name);
     return out;

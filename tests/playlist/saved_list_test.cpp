@@ -165,7 +165,7 @@ TEST(SavedListStart, ListReadOnlyInPartIsKeptAsideBeforeItIsReplaced) {
         std::vector<std::string> lines;
     } rows[] = {
         {"NUL byte",
-         [&] { dir.Write("plimo.log", std::string("/a.mp3\r\n\0/b.mp3\r\n", 18)); },
+         [&] { dir.Write("plimo.log", std::string("/a.mp3\r\n\0/b.mp3\r\n", 17)); },
          {"/a.mp3"}},
         {"too many lines",
          [&] { dir.Write("plimo.log", std::string(kMaxListLines + 1, '\n')); },

@@ -192,7 +192,7 @@ TEST(MediaDevice, NoticesFollowTheRules) {
     ASSERT_EQ(d.notices, std::vector<NotifyResult>{NotifyResult::Successful});  // the open
     d.notices.clear();
 
-    auto expect = [&](std::vector<NotifyResult> want) {
+    auto expect = [&](const std::vector<NotifyResult>& want) {
         PumpFor(20);
         EXPECT_EQ(d.notices, want);
         d.notices.clear();

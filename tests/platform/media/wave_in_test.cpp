@@ -326,10 +326,11 @@ TEST(OutputTapWaveIn, NeedsTheRealDeviceAndSaysSo) {
 TEST(CaptureWaveIn, RecordsTheDefaultInputInBlocks) {
     // SDL's disk driver records from a file: 440 Hz in both channels.
     test::TempDir dir;
-    std::vector<std::int16_t> sound(44100 * 2 * 2);
+    std::vector<std::int16_t> sound(std::size_t{44100} * 2 * 2);
     for (std::size_t i = 0; i < sound.size(); ++i) {
+        const std::size_t frame = i / 2;  // both channels of a frame alike
         sound[i] = static_cast<std::int16_t>(
-            8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i / 2) / 44100));
+            8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(frame) / 44100.0));
     }
     const std::string recorded = dir.Write(
         "in.raw", std::string_view(reinterpret_cast<const char*>(sound.data()), sound.size() * 2));
