@@ -14,16 +14,12 @@
 #include "app/tray_text.h"
 #include "app/volume_control.h"
 #include "platform/codepage.h"
+#include "support/text_repeat.h"
 
 namespace sonari {
 namespace {
 
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
+using test::Repeat;
 
 TEST(TimeTexts, MinutesSecondsNeverOverrunAndLengthTextHasThreeSpaces) {
     struct Case {

@@ -4,16 +4,12 @@
 #include <string>
 
 #include "lyrics/strip_rules.h"
+#include "support/text_repeat.h"
 
 namespace sonari {
 namespace {
 
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
+using test::Repeat;
 
 TEST(StripRules, LongLinesRunShortOnesStayCentred) {
     const std::string crlf = "\r\n";
