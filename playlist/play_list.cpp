@@ -226,13 +226,12 @@ void TPlayList::lv1Change() {
 
 void TPlayList::Timer1Timer() {
     Timer1.stop();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(Count()));
-    for (int i = 0; i < Count(); ++i)
-        lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
-    m_savedList->Save(lines);
+    m_savedList->Save(static_cast<std::size_t>(Count()), [this](std::size_t i) {
+        const PlaylistEntry& entry = EntryAt(static_cast<int>(i));
+        return ListLine{entry.Folder, entry.Name};
+    });
 }
 
 SavedListStart TPlayList::LoadSavedList() {
