@@ -229,7 +229,8 @@ void TPlayList::Timer1Timer() {
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
     m_savedList->Save(static_cast<std::size_t>(Count()), [this](std::size_t i) {
-        const PlaylistEntry& entry = EntryAt(static_cast<int>(i));
+        // The model's own entry: the pieces point into it while it is written.
+        const PlaylistEntry& entry = m_model.EntryAt(static_cast<int>(i));
         return ListLine{entry.Folder, entry.Name};
     });
 }
