@@ -159,13 +159,18 @@ void BM_DrawFace(benchmark::State& state, QImage::Format target) {
     }
     state.SetLabel(state.range(0) == 0 ? "face RGB32" : "face RGB888");
 }
+// Process CPU: Qt converts large images on its worker threads.
 BENCHMARK_CAPTURE(BM_DrawFace, to_rgb32, QImage::Format_RGB32)
     ->Arg(0)
     ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawFace, to_argb32pm, QImage::Format_ARGB32_Premultiplied)
     ->Arg(0)
     ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMainStoreFile(benchmark::State& state) {
