@@ -238,7 +238,7 @@ void TPlayList::Timer1Timer() {
 SavedListStart TPlayList::LoadSavedList() {
     SavedListStart start = m_savedList->LoadAtStart();
     if (start.read.Ok())
-        AddEntries(start.read.lines);
+        m_model.AddEntries(std::move(start.read.lines));
     return start;
 }
 
