@@ -157,6 +157,8 @@ class BlockWriter {
     BlockWriter& operator=(const BlockWriter&) = delete;
 
     void Append(std::string_view bytes) {
+        if (bytes.empty())  // may have no data at all: memcpy must not see it
+            return;
         if (bytes.size() > m_block.size() - m_used) {
             Flush();
             if (bytes.size() > m_block.size()) {  // a piece longer than a block goes straight out

@@ -67,7 +67,7 @@ class TVsGraphic : public TVsPersistent {
     QByteArray m_bmpFile;           // empty when encoding m_bitmap reproduces it
     QByteArray m_store;             // holds a stored entry's bytes; null otherwise
     std::string_view m_storedFile;  // the BMP file inside m_store
-    QSize m_size;
+    QSize m_size{0, 0};             // as a null QImage's
     int m_bitsPerPixel = 0;
     mutable bool m_packed = false;  // m_storedFile not decoded yet
 
