@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// 1024 frames: 23 ms a callback, fine-grained positions, few wake-ups.
-constexpr int kBufferFrames = 1024;
+// 4096 frames: 93 ms a callback. The sound server keeps about one buffer
+// queued, so pause, stop and seek are heard within about 0.1 s, while the
+// audio thread wakes a quarter as often as with 1024-frame buffers.
+constexpr int kBufferFrames = 4096;
 
 }  // namespace
 
