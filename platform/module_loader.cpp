@@ -3,8 +3,38 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <vector>
 
 namespace sonari {
+namespace {
+
+// dlopen by name searches the run path of the object that calls it. Where a
+// sanitizer runtime wraps dlopen, that caller is the runtime, not the
+// program; so the program's own search path (its run path with $ORIGIN
+// expanded, then the system's) is walked here as well.
+void* OpenFromProgramPath(const char* module) {
+    void* program = dlopen(nullptr, RTLD_LAZY);
+    if (!program)
+        return nullptr;
+    Dl_serinfo size{};
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0 || size.dls_size < sizeof(Dl_serinfo))
+        return nullptr;
+    // Dl_serinfo's alignment, as the paths are read through it.
+    std::vector<Dl_serinfo> storage(size.dls_size / sizeof(Dl_serinfo) + 1);
+    auto* info = storage.data();
+    *info = size;
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, info) != 0 ||
+        dlinfo(program, RTLD_DI_SERINFO, info) != 0)
+        return nullptr;
+    for (unsigned i = 0; i < info->dls_cnt; ++i) {
+        const std::string path = std::string(info->dls_serpath[i].dls_name) + "/" + module;
+        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return handle;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void* LoadModuleEntry(const char* module, const char* entry, std::string& reason) {
     // dlopen's own error state is per thread, but a module half-loaded by
@@ -16,9 +46,13 @@ void* LoadModuleEntry(const char* module, const char* entry, std::string& reason
     // counts a reference.
     void* handle = dlopen(module, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        const char* why = dlerror();
-        reason = why ? why : std::string(module) + ": cannot be loaded";
-        return nullptr;
+        const char* error = dlerror();
+        const std::string why = error ? error : std::string(module) + ": cannot be loaded";
+        handle = OpenFromProgramPath(module);
+        if (!handle) {
+            reason = why;
+            return nullptr;
+        }
     }
     void* symbol = dlsym(handle, entry);
     if (!symbol) {
