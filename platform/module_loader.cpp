@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -34,6 +35,16 @@ void* OpenFromProgramPath(const char* module) {
     return nullptr;
 }
 
+// The installed layout: lib/sonari beside the program's bin folder.
+void* OpenBesideProgram(const char* module) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return nullptr;
+    const std::filesystem::path path = program.parent_path() / SONARI_MODULES_FROM_BIN / module;
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace
 
 void* LoadModuleEntry(const char* module, const char* entry, std::string& reason) {
@@ -48,7 +59,9 @@ void* LoadModuleEntry(const char* module, const char* entry, std::string& reason
     if (!handle) {
         const char* error = dlerror();
         const std::string why = error ? error : std::string(module) + ": cannot be loaded";
-        handle = OpenFromProgramPath(module);
+        handle = OpenBesideProgram(module);
+        if (!handle)
+            handle = OpenFromProgramPath(module);
         if (!handle) {
             reason = why;
             return nullptr;
