@@ -16,7 +16,11 @@ function(sonari_add_module target)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${target} MODULE ${M_SOURCES})
   sonari_layer(${target} CORE)
+  # No run path: a module needs only the system's libraries, and the one
+  # CMake gives an installed target in the build ends in an empty entry (the
+  # current folder).
   set_target_properties(${target} PROPERTIES
+    SKIP_BUILD_RPATH ON
     AUTOMOC OFF LIBRARY_OUTPUT_DIRECTORY ${SONARI_MODULE_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE ${M_LIBS} sonari_warnings)
