@@ -15,6 +15,7 @@
 # 180 s per peer run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=common.sh
 source "$here/common.sh"
 ensure_packages xvfb xauth ffmpeg dbus audacious
 run_under_xvfb 600 "$0" "$@"
@@ -43,7 +44,7 @@ echo "tree: $(find "$tree" -name '*.mp3' | wc -l) MP3 files, $(find "$tree" -typ
 echo "== sonari (scan + sorted insert, no tags read)"
 "$scan_add" "$tree" 1 >/dev/null  # warm the page cache as the peer will find it
 sonari_lines=$("$scan_add" "$tree" "$runs")
-sed 's/^/  /' <<<"$sonari_lines"
+while read -r line; do echo "  $line"; done <<<"$sonari_lines"
 sonari_ms=$(awk '{ split($4, t, "="); print t[2] }' <<<"$sonari_lines" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
 
 # ---- Audacious ----------------------------------------------------------------
@@ -106,7 +107,7 @@ median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(
 listed_ms=$(median "${peer_listed[@]}")
 settled_ms=$(median "${peer_settled[@]}")
 echo
-echo "$(machine_load)"
+machine_load
 awk -v s="$sonari_ms" -v l="$listed_ms" -v t="$settled_ms" -v n="$count" 'BEGIN {
   printf "median of %d files: sonari %.1f ms, audacious listed %d ms, settled %d ms\n", n, s, l, t
   printf "ratio sonari/audacious: %.4f (listed), %.4f (settled)\n", s / l, s / t
