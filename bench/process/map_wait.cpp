@@ -140,13 +140,16 @@ int main(int argc, char** argv) {
         const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
         if (map->event != root)
             continue;
-        // Windows of other programs on the same display do not count.
+        // Windows of other programs on the same display do not count; with
+        // no name to go by, a window must name its process.
         const std::string pidBytes = Property(c, map->window, netWmPid, XCB_ATOM_CARDINAL);
         if (pidBytes.size() >= 4) {
             std::uint32_t owner = 0;
             std::memcpy(&owner, pidBytes.data(), 4);
             if (static_cast<pid_t>(owner) != pid)
                 continue;
+        } else if (name == "*") {
+            continue;
         }
         if (name != "*") {
             std::string title = Property(c, map->window, netWmName, utf8);

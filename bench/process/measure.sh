@@ -319,6 +319,36 @@ show_lyrics() {
   click_at $((mx + 247)) $((my + 73)) >/dev/null
 }
 
+# A peer playing the same files, driven over D-Bus (audtool); its own
+# visualiser is as its configuration left it.
+peer_session() {  # PEER
+  local out ms pid mem f state
+  [ "$1" = audacious ] || return 0
+  out=$(start_peer "$1" empty) || { echo "  session $1: did not start" >&2; return 0; }
+  read -r ms pid <<<"$out"
+  started_pids+=("$pid")
+  wait_for 20 audtool version || { echo "  session $1: no answer on D-Bus" >&2; stop_pid "$pid" "$1"; return 0; }
+  echo "  session $1 (load $(load1)): start ${ms} ms"
+  for f in "$media/2 play.mp3" "$media/3 play.wma"; do
+    state=$([[ $f == *.mp3 ]] && echo mp3 || echo wma)
+    audtool playlist-clear
+    audtool playlist-addurl "$f"
+    wait_for 10 test "$(audtool playlist-length)" -ge 1 || true
+    audtool playlist-jump 1
+    audtool playback-play
+    wait_for 10 audtool playback-playing || echo "    note: $1 is not playing" >&2
+    sleep "$settle"
+    mem=$(memory_of "$pid")
+    record_memory "$state" "$1" "$mem"
+    echo "    playing ${state^^}: $(memory_text "$mem")"
+    cpu_window "$state" "$1" "$pid"
+  done
+  audtool playback-stop 2>/dev/null || true
+  audtool playlist-clear 2>/dev/null || true
+  audtool shutdown 2>/dev/null || true
+  stop_pid "$pid" "$1"
+}
+
 # ---- the decode path ------------------------------------------------------------
 decode_runs() {
   local f name from out cpu_dev ffmpeg_cpu
@@ -353,6 +383,7 @@ for ((round = 1; round <= rounds; round++)); do
     [ "$p" != audacious ] || one_start start_long "$p" 0 start_peer "$p" long
   done
   sonari_session
+  for p in "${peer_ready[@]}"; do peer_session "$p"; done
   decode_runs
 done
 
