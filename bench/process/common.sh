@@ -127,9 +127,10 @@ memory_of() {
 
 # CPU time of a running process in ns: the sum over its threads of
 # /proc/PID/task/*/schedstat (nanoseconds, where /proc/PID/stat counts in
-# 10 ms ticks). Threads that end in between are not counted.
+# 10 ms ticks). Threads that end in between are not counted. (mawk's %d
+# stops at 2^31.)
 cpu_ns_of() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 
 # The 1-minute load average.

@@ -56,6 +56,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 start_pulse
 pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
 start_dbus
