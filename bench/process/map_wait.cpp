@@ -64,11 +64,20 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     const std::int64_t timeoutNs = std::atoll(argv[2]) * 1000000000LL;
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "sonari_map_wait: cannot open the display\n");
-        return 1;
+    // A busy server may refuse a connection now and then; try a few times.
+    xcb_connection_t* c = nullptr;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        c = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(c))
+            break;
+        const int error = xcb_connection_has_error(c);
+        xcb_disconnect(c);
+        c = nullptr;
+        std::fprintf(stderr, "sonari_map_wait: cannot open the display (xcb error %d)\n", error);
+        usleep(200000);
     }
+    if (!c)
+        return 1;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_generic_error_t* error = xcb_request_check(

@@ -6,9 +6,12 @@
 //       stdout, e.g. parec on the sink's monitor) and stores the samples in
 //       OUT. Ends on SIGTERM or SIGINT (stopping COMMAND) or at its end, and
 //       then writes OUT.t0: the wall-clock time (ns, CLOCK_REALTIME) of
-//       sample 0. Sample n was produced at t0 + n / 44100 s; t0 is the least
-//       (read time - samples read so far / rate) over all reads, since no
-//       sample can be read before it exists.
+//       sample 0, so that sample n is heard at t0 + n / 44100 s. t0 is the
+//       least (read time - samples before this read / rate) over all reads:
+//       a sink renders a little ahead of its clock, but the first sample of
+//       a piece cannot reach us before its own time has come. The figure
+//       errs late by up to one piece (a few ms), so latencies measured
+//       against it are never too short.
 //   sonari_sink_clock onset OUT EVENT_NS
 //       Milliseconds from EVENT_NS to the first sample above the level.
 //   sonari_sink_clock silence OUT EVENT_NS
@@ -84,18 +87,19 @@ int Record(const std::string& out, char** command) {
     }
     std::int64_t bytes = 0;
     std::int64_t t0 = std::numeric_limits<std::int64_t>::max();
-    char buffer[4096];
+    // Large enough that one piece from the recorder is never split.
+    std::vector<char> buffer(1 << 16);
     while (!g_stop) {
-        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        const ssize_t got = read(pipeFds[0], buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         const std::int64_t at = WallNs();
-        std::fwrite(buffer, 1, static_cast<std::size_t>(got), file);
+        const std::int64_t before = bytes / 2;
+        std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), file);
         bytes += got;
-        const std::int64_t samples = bytes / 2;
-        const std::int64_t candidate = at - samples * 1000000000 / kRate;
+        const std::int64_t candidate = at - before * 1000000000 / kRate;
         if (candidate < t0)
             t0 = candidate;
     }
