@@ -406,15 +406,17 @@ if ((soak_minutes > 0)); then
   click_at $((mx + 259)) $((my + 114)) >/dev/null  # "列表重复": repeat the list
   double_click_at $((lx + 60)) $((ly + row1_y)) >/dev/null
   show_lyrics
-  printf '  %-7s %-9s %-9s %-9s %s\n' minute "RSS MiB" "heap MiB" "anon MiB" load
+  printf '  %-7s %-9s %-9s %-9s %-6s %s\n' minute "RSS MiB" "heap MiB" "anon MiB" load "open track"
   for ((m = 0; m <= soak_minutes; m++)); do
     ((m == 0)) || sleep 60
     mem=$(memory_of "$pid")
     read -r rss anon _ heap _ <<<"$mem"
     record soak_rss "$m" "$rss"
     record soak_heap "$m" "$heap"
-    awk -v m="$m" -v r="$rss" -v h="$heap" -v a="$anon" -v l="$(load1)" \
-      'BEGIN { printf "  %-7d %-9.1f %-9.1f %-9.1f %s\n", m, r / 1024, h / 1024, a / 1024, l }'
+    # The file the player has open shows that the list goes round.
+    track=$(find "/proc/$pid/fd" -lname "$media/soak/*" -printf '%l\n' 2>/dev/null | head -1)
+    awk -v m="$m" -v r="$rss" -v h="$heap" -v a="$anon" -v l="$(load1)" -v t="${track##*/}" \
+      'BEGIN { printf "  %-7d %-9.1f %-9.1f %-9.1f %-6s %s\n", m, r / 1024, h / 1024, a / 1024, l, t }'
   done
   stop_pid "$pid" sonari
 fi
