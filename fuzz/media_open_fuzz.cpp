@@ -13,18 +13,18 @@ extern "C" {
 #include <vector>
 
 #include "fuzz_files.h"
-#include "platform/media/audio_source.h"
+#include "platform/media/ffmpeg_decoder.h"
 
 namespace {
 
 constexpr std::size_t kMaxInput = 64 << 10;
-constexpr std::size_t kMaxFrames = std::size_t{4} * sonari::AudioSource::kRate;
+constexpr std::size_t kMaxFrames = std::size_t{4} * sonari::AudioDecoder::kRate;
 constexpr std::size_t kMaxChunkFrames = std::size_t{1} << 20;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    av_log_set_level(AV_LOG_QUIET);  // as the device does
+    av_log_set_level(AV_LOG_QUIET);  // as the decoder module does
     return 0;
 }
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInput)
         return 0;
     const sonari::fuzz::MemoryFile file(data, size);
-    sonari::AudioSource source;
+    sonari::FfmpegDecoder source;
     if (!source.Open(file.Path()).empty())
         return 0;
     sonari::fuzz::Check(source.LengthMs() > 0, "an open file has a length");

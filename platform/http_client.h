@@ -43,6 +43,16 @@ class HttpClient {
     virtual void Abort() = 0;
 };
 
+// The real client. Its libraries (libcurl and the TLS stack behind it) are
+// loaded with the first request, not at start.
 std::unique_ptr<HttpClient> CreateHttpClient(HttpLimits limits = {});
+
+// What a request after Abort() throws.
+inline constexpr const char* kHttpCancelled = "网络请求已取消";
+
+// The libcurl module's one entry point: a new client, owned by the caller.
+#define SONARI_HTTP_ENTRY sonari_new_http_client
+inline constexpr const char* kHttpEntryName = "sonari_new_http_client";
+using NewHttpClientFunction = HttpClient* (*)(const HttpLimits* limits);
 
 }  // namespace sonari

@@ -52,7 +52,7 @@ class CurlHttpClient final : public HttpClient {
 
     std::string Get(const std::string& url, const std::vector<HttpHeader>& headers) override {
         if (m_aborted)
-            throw HttpError("网络请求已取消");
+            throw HttpError(kHttpCancelled);
         Easy easy(curl_easy_init());
         if (!easy)
             throw HttpError("网络请求无法开始");
@@ -148,8 +148,10 @@ class CurlHttpClient final : public HttpClient {
 
 }  // namespace
 
-std::unique_ptr<HttpClient> CreateHttpClient(HttpLimits limits) {
-    return std::make_unique<CurlHttpClient>(limits);
-}
-
 }  // namespace sonari
+
+// The entry point of libsonari_curl.so.
+extern "C" __attribute__((visibility("default"))) sonari::HttpClient* SONARI_HTTP_ENTRY(
+    const sonari::HttpLimits* limits) {
+    return new sonari::CurlHttpClient(*limits);
+}

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config ccache dpkg-dev file
-  qt6-base-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  qt6-base-dev nasm
   libsdl2-dev libcurl4-openssl-dev libjpeg62-turbo-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   # run

@@ -1,9 +1,10 @@
 #include "platform/media/audio_output.h"
 
-#include <SDL.h>
+#include "platform/media/sdl_audio.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace sonari {
@@ -11,8 +12,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// 1024 frames: 23 ms a callback, fine-grained positions, few wake-ups.
-constexpr int kBufferFrames = 1024;
+// 4096 frames: 93 ms a callback. The sound server keeps about one buffer
+// queued, so pause, stop and seek are heard within about 0.1 s, while the
+// audio thread wakes a quarter as often as with 1024-frame buffers.
+constexpr int kBufferFrames = 4096;
 
 }  // namespace
 
@@ -25,12 +28,8 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::CloseSdl() {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->close(m_device);
         m_device = 0;
-    }
-    if (m_sdlInit) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_sdlInit = false;
     }
 }
 
@@ -51,7 +50,7 @@ bool AudioOutput::HasSound() const {
     if (!m_opened)
         return true;  // not tried yet: nothing says it is missing
     // A device that was lost (the sound server went away) reads as stopped.
-    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED;
+    return m_device != 0 && m_sdl->alive(m_device);
 }
 
 void AudioOutput::SdlFill(void* self, std::uint8_t* stream, int len) {
@@ -69,36 +68,21 @@ void AudioOutput::OpenOnce() {
         return;
     }
     m_opened = true;
-    const char* why = nullptr;
-    // SDL would otherwise take SIGINT and SIGTERM for itself, and the player
-    // would no longer end when the session asks it to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
-    } else {
-        m_sdlInit = true;
-        SDL_AudioSpec want{};
-        want.freq = kRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = kChannels;
-        want.samples = kBufferFrames;
-        want.callback = SdlFill;
-        want.userdata = this;
-        SDL_AudioSpec have{};
-        // No changes allowed: SDL converts to what the device takes.
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    std::string why;
+    if (!m_sdl)
+        m_sdl = LoadSdlAudio(why);
+    if (m_sdl) {
+        m_device =
+            m_sdl->open(false, kBufferFrames, &AudioOutput::SdlFill, this, &m_bufferFrames, &why);
         if (m_device != 0) {
-            m_bufferFrames = have.samples;
             EndClock();
             return;
         }
-        why = SDL_GetError();
-        CloseSdl();
     }
     static std::atomic<bool> told{false};
     if (!told.exchange(true)) {
         std::fprintf(stderr, "sonari: no sound output (%s); playing silently\n",
-                     why && *why ? why : "no audio device");
+                     why.empty() ? "no audio device" : why.c_str());
     }
     m_bufferFrames = kBufferFrames;
     if (!m_clock.joinable())
@@ -108,7 +92,7 @@ void AudioOutput::OpenOnce() {
 void AudioOutput::Start() {
     OpenOnce();
     if (m_device != 0) {
-        SDL_PauseAudioDevice(m_device, 0);
+        m_sdl->pause(m_device, false);
         return;
     }
     {
@@ -122,7 +106,7 @@ void AudioOutput::Stop() {
     if (!m_opened)
         return;
     if (m_device != 0) {
-        SDL_PauseAudioDevice(m_device, 1);  // returns once the callback is out
+        m_sdl->pause(m_device, true);  // returns once the callback is out
         return;
     }
     std::lock_guard lock(m_mutex);
@@ -131,7 +115,7 @@ void AudioOutput::Stop() {
 
 void AudioOutput::Lock() {
     if (m_device != 0) {
-        SDL_LockAudioDevice(m_device);
+        m_sdl->lock(m_device);
     } else {
         m_mutex.lock();
     }
@@ -139,7 +123,7 @@ void AudioOutput::Lock() {
 
 void AudioOutput::Unlock() {
     if (m_device != 0) {
-        SDL_UnlockAudioDevice(m_device);
+        m_sdl->unlock(m_device);
     } else {
         m_mutex.unlock();
     }

@@ -12,6 +12,8 @@
 
 namespace sonari {
 
+struct SdlAudio;
+
 class AudioOutput {
   public:
     // Called on the output's thread to fill `frames` interleaved stereo
@@ -47,8 +49,8 @@ class AudioOutput {
     FillFunction m_fill;
     void* m_user;
     bool m_opened = false;
-    bool m_sdlInit = false;
-    std::uint32_t m_device = 0;  // SDL device id; 0 = the silent clock
+    const SdlAudio* m_sdl = nullptr;  // loaded at the first open
+    std::uint32_t m_device = 0;       // SDL device id; 0 = the silent clock
     int m_bufferFrames = 1024;
 
     // The silent clock: m_mutex plays the part of SDL's device lock.

@@ -24,10 +24,6 @@
 #include <thread>
 #include <vector>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "platform/media/audio_output.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/device_errors.h"
@@ -72,9 +68,6 @@ std::int64_t NowNs() {
 class FfmpegMediaDevice final : public MediaDevice {
   public:
     FfmpegMediaDevice() {
-        // Our own error texts say what went wrong; FFmpeg's console
-        // chatter about bad files would only be noise.
-        av_log_set_level(AV_LOG_QUIET);
         m_thread = std::thread([this] { DecodeLoop(); });
     }
 

@@ -37,6 +37,7 @@ void OutputTap::Write(const std::int16_t* frames, std::size_t count, std::int64_
         if (slot.active.load())
             slot.ring.Write(frames, count);
     }
+    m_lastWriteFrames.store(count, std::memory_order_relaxed);
     m_lastWriteNs.store(nowNs, std::memory_order_release);
     m_writing.fetch_add(1, std::memory_order_release);
 }

@@ -42,12 +42,18 @@ class OutputTap {
 
     // Steady-clock time of the last Write, 0 before the first.
     std::int64_t LastWriteNs() const { return m_lastWriteNs.load(std::memory_order_acquire); }
+    // Frames of the last Write: the output's buffer, so readers know how
+    // long the gap between two writes is while sound plays.
+    std::size_t LastWriteFrames() const {
+        return m_lastWriteFrames.load(std::memory_order_relaxed);
+    }
 
   private:
     std::array<Slot, kMaxReaders> m_slots;
     // Odd while Write runs; Detach waits for it to move on.
     std::atomic<std::uint32_t> m_writing{0};
     std::atomic<std::int64_t> m_lastWriteNs{0};
+    std::atomic<std::size_t> m_lastWriteFrames{0};
 };
 
 // The tap of a device made by CreateMediaDevice; nullptr for any other.

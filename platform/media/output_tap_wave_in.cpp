@@ -5,12 +5,14 @@
 // and hands it over when it is heard: the first block after a pause is
 // anchored to the moment it arrived (the callback hands a buffer as it
 // starts to play), later blocks follow at 1024 frames per 23.2 ms from
-// there, so a burst of buffers from the sound system still reaches the
-// meter at the real-time rate. Each block is stamped with that time. While
-// nothing plays (no buffer for a few block periods) silence blocks go out at
-// the same rate. When the consumer holds every block, blocks are dropped at
+// there, so an output buffer of several blocks, or a burst of buffers from
+// the sound system, still reaches the meter at the real-time rate. Each
+// block is stamped with that time. While nothing plays (no buffer for an
+// output buffer's time and two blocks more) silence blocks go out at the
+// same rate. When the consumer holds every block, blocks are dropped at
 // that rate too, so the slot never fills and nothing queues up.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -42,8 +44,9 @@ class OutputTapWaveIn final : public BlockWaveIn {
     }
 
     void Run() override {
-        // Output buffers stop coming for this long: nothing plays.
-        constexpr Clock::duration kQuietAfter = 3 * kBlockPeriod;
+        // Output buffers stop coming for longer than one buffer lasts and
+        // two blocks more: nothing plays.
+        constexpr Clock::duration kQuietMargin = 2 * kBlockPeriod;
         // A block due this late: the clock is re-anchored to now.
         constexpr Clock::duration kTooLate = 4 * kBlockPeriod;
         constexpr auto kPoll = std::chrono::milliseconds(2);
@@ -68,11 +71,17 @@ class OutputTapWaveIn final : public BlockWaveIn {
                 continue;
             }
             const std::int64_t last = m_tap->LastWriteNs();
+            const auto bufferTime = std::chrono::nanoseconds(
+                static_cast<std::int64_t>(m_tap->LastWriteFrames()) * 1000000000LL / kWaveInRate);
             const bool quiet =
-                last == 0 || now.time_since_epoch() - std::chrono::nanoseconds(last) > kQuietAfter;
+                last == 0 ||
+                now.time_since_epoch() - std::chrono::nanoseconds(last) > bufferTime + kQuietMargin;
             if (!quiet) {
-                // Playing: the callback's next buffer is on its way.
-                if (!SleepUntil(now + kPoll))
+                // Playing: the callback's next buffer is on its way, due one
+                // buffer after the last; look again shortly if it is late.
+                const Clock::time_point expected =
+                    Clock::time_point(std::chrono::nanoseconds(last)) + bufferTime;
+                if (!SleepUntil(std::max(now + kPoll, expected)))
                     break;
                 continue;
             }

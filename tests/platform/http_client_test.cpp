@@ -103,5 +103,14 @@ TEST_F(HttpClientTest, AbortEndsARequestInFlight) {
     EXPECT_THROW(client->Get(SearchUrl(), {}), HttpError);
 }
 
+// The client loads libcurl with its first request; one aborted before that
+// must refuse as a loaded one does, not load and then send.
+TEST_F(HttpClientTest, AbortBeforeTheFirstRequestRefusesIt) {
+    auto client = CreateHttpClient();
+    client->Abort();
+    EXPECT_EQ(ErrorOf(*client), "网络请求已取消");
+    EXPECT_EQ(server.Log().find("Title=6100"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace sonari
