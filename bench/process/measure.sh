@@ -9,7 +9,7 @@
 #
 # Environment: SONARI_BENCH_ROUNDS (5), SONARI_BENCH_SETTLE (5 s before a
 # memory sample), SONARI_BENCH_CPU_S (20 s of CPU sampling),
-# SONARI_BENCH_DECODE_S (20 s played by the decode-path runs),
+# SONARI_BENCH_DECODE_S (20 s played by the decode-path runs, up to 59),
 # SONARI_BENCH_SHOTS=DIR keeps screenshots of the session there.
 # Needs the targets sonari, sonari_play_file, sonari_map_wait,
 # sonari_bare_window and sonari_sink_clock. Every wait is bounded and the
@@ -351,24 +351,45 @@ peer_session() {  # PEER
 }
 
 # ---- the decode path ------------------------------------------------------------
+# CPU seconds of one play of the last SECONDS of FILE: the device alone
+# (sonari_play_file, its own getrusage) or ffmpeg decoding to nothing (the
+# subshell's `times`, to the millisecond where GNU time rounds to 10 ms).
+device_cpu() {  # FILE SECONDS
+  SDL_AUDIODRIVER=dummy "$play_file" "$1" "$(awk -v s="$2" 'BEGIN { printf "%d", (60 - s) * 1000 }')" |
+    sed -n 's/.*cpu_s=\([0-9.]*\).*/\1/p'
+}
+ffmpeg_cpu() {  # FILE SECONDS
+  local t
+  t=$(
+    ffmpeg -nostdin -hide_banner -loglevel error -ss "$(awk -v s="$2" 'BEGIN { print 60 - s }')" \
+      -i "$1" -f null -
+    times
+  )
+  tail -1 <<<"$t" | tr 'ms' '  ' | awk '{ printf "%.3f", $1 * 60 + $2 + $3 * 60 + $4 }'
+}
+
+# Per second of audio: the whole process over decode_s seconds (start-up
+# included, as a user's process pays it), and the marginal cost, the same
+# less a run of half a second, which takes the start-up out.
 decode_runs() {
-  local f name from out cpu_dev ffmpeg_cpu
-  from=$((60 - decode_s))
+  local f name dev_full dev_short ff_full ff_short
   for f in "$long/long.mp3" "$long/long.wma"; do
     name=$(basename "$f" | sed 's/^long\.//')
-    out=$(SDL_AUDIODRIVER=dummy "$play_file" "$f" $((from * 1000)))
-    cpu_dev=$(sed -n 's/.*cpu_per_audio_s=\([0-9.]*\).*/\1/p' <<<"$out")
-    # The subshell's `times`: its children's user and system time, to the
-    # millisecond (GNU time rounds to 10 ms).
-    ffmpeg_cpu=$(
-      ffmpeg -nostdin -hide_banner -loglevel error -ss "$from" -i "$f" -f null -
-      times
-    )
-    ffmpeg_cpu=$(tail -1 <<<"$ffmpeg_cpu" | tr 'ms' '  ' |
-      awk -v s="$decode_s" '{ printf "%.5f", ($1 * 60 + $2 + $3 * 60 + $4) / s }')
-    record "dec_$name" device "$cpu_dev"
-    record "dec_$name" ffmpeg "$ffmpeg_cpu"
-    echo "  decode $name: CPU s per audio s, device $cpu_dev, ffmpeg -f null $ffmpeg_cpu (load $(load1))"
+    dev_full=$(device_cpu "$f" "$decode_s")
+    dev_short=$(device_cpu "$f" 0.5)
+    ff_full=$(ffmpeg_cpu "$f" "$decode_s")
+    ff_short=$(ffmpeg_cpu "$f" 0.5)
+    local figures
+    figures=$(awk -v s="$decode_s" -v df="$dev_full" -v ds="$dev_short" -v ff="$ff_full" -v fs="$ff_short" \
+      'BEGIN { printf "%.5f %.5f %.5f %.5f", df / s, (df - ds) / (s - 0.5), ff / s, (ff - fs) / (s - 0.5) }')
+    local whole_dev marginal_dev whole_ff marginal_ff
+    read -r whole_dev marginal_dev whole_ff marginal_ff <<<"$figures"
+    record "dec_$name" device "$whole_dev"
+    record "decm_$name" device "$marginal_dev"
+    record "dec_$name" ffmpeg "$whole_ff"
+    record "decm_$name" ffmpeg "$marginal_ff"
+    echo "  decode $name, CPU s per audio s: device $whole_dev (marginal $marginal_dev)," \
+      "ffmpeg -f null $whole_ff (marginal $marginal_ff) (load $(load1))"
   done
 }
 
@@ -487,11 +508,13 @@ awk -v columns="$columns" -v installed=" ${peer_ready[*]} " '
     print ""
     print "| Decode path, CPU s per audio s | device (sonari_play_file) | ffmpeg -f null | ratio |"
     print "|---|---|---|---|"
-    for (s = 1; s <= 2; s++) {
-      f = s == 1 ? "mp3" : "wma"
-      d = median("dec_" f, "device"); g = median("dec_" f, "ffmpeg")
-      printf "| %s | %s | %s | %s |\n", toupper(f), cell("dec_" f, "device", 1, "%.4f"),
-        cell("dec_" f, "ffmpeg", 1, "%.4f"), (g > 0 ? sprintf("%.2f x", d / g) : "-")
+    for (s = 1; s <= 4; s++) {
+      f = s % 2 ? "mp3" : "wma"
+      k = s <= 2 ? "dec_" : "decm_"
+      d = median(k f, "device"); g = median(k f, "ffmpeg")
+      printf "| %s, %s | %s | %s | %s |\n", toupper(f), s <= 2 ? "whole process" : "marginal",
+        cell(k f, "device", 1, "%.4f"), cell(k f, "ffmpeg", 1, "%.4f"),
+        (g > 0 ? sprintf("%.2f x", d / g) : "-")
     }
   }' "$results"
 if ((soak_minutes > 0)); then
