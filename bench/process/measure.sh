@@ -391,6 +391,17 @@ decode_runs() {
     echo "  decode $name, CPU s per audio s: device $whole_dev (marginal $marginal_dev)," \
       "ffmpeg -f null $whole_ff (marginal $marginal_ff) (load $(load1))"
   done
+  # The decode thread's work alone (decode and resample, no real-time
+  # output), when the benchmark is built.
+  local bench=$build/bench/media/media_decode_bench
+  [ -x "$bench" ] || return 0
+  local name value
+  while read -r name value; do
+    record "decb_$name" device "$value"
+    echo "  decode $name, media_decode_bench: $value CPU s per audio s"
+  done < <("$bench" --benchmark_format=json 2>/dev/null | awk -F'[":, ]+' '
+    /"name": "BM_Decode/ { name = tolower(substr($3, 10)) }
+    /"cpu_per_audio_s":/ { printf "%s %.5f\n", name, $3 }')
 }
 
 # ---- rounds ---------------------------------------------------------------------
@@ -508,13 +519,13 @@ awk -v columns="$columns" -v installed=" ${peer_ready[*]} " '
     print ""
     print "| Decode path, CPU s per audio s | device (sonari_play_file) | ffmpeg -f null | ratio |"
     print "|---|---|---|---|"
-    for (s = 1; s <= 4; s++) {
+    for (s = 1; s <= 6; s++) {
       f = s % 2 ? "mp3" : "wma"
-      k = s <= 2 ? "dec_" : "decm_"
-      d = median(k f, "device"); g = median(k f, "ffmpeg")
-      printf "| %s, %s | %s | %s | %s |\n", toupper(f), s <= 2 ? "whole process" : "marginal",
-        cell(k f, "device", 1, "%.4f"), cell(k f, "ffmpeg", 1, "%.4f"),
-        (g > 0 ? sprintf("%.2f x", d / g) : "-")
+      k = s <= 2 ? "dec_" : s <= 4 ? "decm_" : "decb_"
+      what = s <= 2 ? "whole process" : s <= 4 ? "marginal" : "decode thread (media_decode_bench) / marginal"
+      d = median(k f, "device"); g = median((s <= 4 ? k : "decm_") f, "ffmpeg")
+      printf "| %s, %s | %s | %s | %s |\n", toupper(f), what, cell(k f, "device", 1, "%.4f"),
+        cell((s <= 4 ? k : "decm_") f, "ffmpeg", 1, "%.4f"), (g > 0 && d != "" ? sprintf("%.2f x", d / g) : "-")
     }
   }' "$results"
 if ((soak_minutes > 0)); then
