@@ -40,16 +40,9 @@ Tabout::Tabout(const QByteArray& picture, QWidget* parent)
     Img1 = new QLabel(this);
     Img1->setGeometry(0, 0, 729, 425);
     Img1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    try {
-        const std::span<const std::uint8_t> bytes(
-            reinterpret_cast<const std::uint8_t*>(picture.constData()),
-            static_cast<std::size_t>(picture.size()));
-        Img1->setPixmap(QPixmap::fromImage(DecodeJpeg(bytes)));
-    } catch (const JpegError& e) {
-        // Only a broken build gets here; the box works without its picture.
-        m_pictureError = QString::fromUtf8(e.what());
-        qWarning("%s", e.what());
-    }
+    // Decoded in the first show: a box most users never open costs no
+    // picture in memory.
+    m_picture = picture;
     Img1->installEventFilter(this);
 
     Image1 = new QLabel(this);
@@ -82,6 +75,34 @@ Tabout::Tabout(const QByteArray& picture, QWidget* parent)
     connect(&tmr1, &QTimer::timeout, this, [this] { tmr1Timer(); });
     tmr1.start();
     FormCreate();
+}
+
+void Tabout::LoadPicture() {
+    if (m_pictureLoaded)
+        return;
+    m_pictureLoaded = true;
+    try {
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(m_picture.constData()),
+            static_cast<std::size_t>(m_picture.size()));
+        Img1->setPixmap(QPixmap::fromImage(DecodeJpeg(bytes)));
+    } catch (const JpegError& e) {
+        // Only a broken build gets here; the box works without its picture.
+        m_pictureError = QString::fromUtf8(e.what());
+        qWarning("%s", e.what());
+    }
+    m_picture = QByteArray();
+}
+
+const QString& Tabout::PictureError() {
+    LoadPicture();
+    return m_pictureError;
+}
+
+void Tabout::showEvent(QShowEvent* event) {
+    // Sent before the box is mapped: it never appears without its picture.
+    LoadPicture();
+    QWidget::showEvent(event);
 }
 
 void Tabout::FormCreate() {

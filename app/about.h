@@ -26,8 +26,9 @@ class Tabout : public QWidget {
     // Shows the box right of `mainFrame` (same top) and fades it in; again
     // while shown, it moves back there and fades in again.
     void ShowBeside(const QRect& mainFrame);
-    // Why the picture is missing; empty when it shows.
-    const QString& PictureError() const { return m_pictureError; }
+    // Why the picture is missing; empty when it shows. The picture is
+    // decoded in the box's first show (or here, when asked before that).
+    const QString& PictureError();
 
     void FormCreate();
     void tmr1Timer();
@@ -41,10 +42,15 @@ class Tabout : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int OuterHeight() const;
+    // Decodes the picture into Img1, once.
+    void LoadPicture();
 
+    QByteArray m_picture;  // the JPEG until it is decoded
+    bool m_pictureLoaded = false;
     QString m_pictureError;
     QPropertyAnimation m_fade;
 };

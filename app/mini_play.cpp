@@ -17,8 +17,8 @@ namespace sonari {
 
 Tminiplay::Tminiplay(MiniPlayHost& host, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_host(host) {
-    SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::miniplay), "miniplay.bmp");
+    SkinnedWindowParts skin = BuildSkinnedWindow(this, StoreBytes(WindowStore::miniplay),
+                                                 "miniplay.bmp", clNone, SkinPictures::WhenShown);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     setWindowTitle("Sonari");

@@ -1,6 +1,6 @@
 // The bitmap-store stream: loading must refuse or read it within bounds, and
 // whatever was read (also the entries before a fault) must write and read
-// back to the same stream.
+// back to the same stream, also when read in place and decoded on demand.
 
 #include <QByteArray>
 #include <cstddef>
@@ -35,5 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(again.Item(i).Bitmap() == store.Item(i).Bitmap(), "picture after a round trip");
     }
     Check(again.WriteToBytes() == first, "stream differs after a round trip");
+
+    sonari::TVsGraphics inPlace;
+    inPlace.LoadFromStore(first);
+    Check(inPlace.Count() == store.Count(), "entry count read in place");
+    Check(inPlace.WriteToBytes() == first, "stream differs read in place");
+    for (int i = 0; i < store.Count(); ++i) {
+        Check(inPlace.Item(i).Name() == store.Item(i).Name(), "name read in place");
+        Check(inPlace.Item(i).Size() == store.Item(i).Bitmap().size(), "size read in place");
+        Check(inPlace.Item(i).Bitmap() == store.Item(i).Bitmap(), "picture read in place");
+    }
     return 0;
 }

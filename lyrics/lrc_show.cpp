@@ -33,8 +33,8 @@ const QColor kGrey(128, 128, 128);
 
 TLrcShow::TLrcShow(LyricsHost& host, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_host(host), m_fade(this, "windowOpacity") {
-    SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::LrcShow), "sela-list.bmp");
+    SkinnedWindowParts skin = BuildSkinnedWindow(this, StoreBytes(WindowStore::LrcShow),
+                                                 "sela-list.bmp", clNone, SkinPictures::WhenShown);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     VsSkin1->setGeometry(0, 0, kWidth, kHeight);

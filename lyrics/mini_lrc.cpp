@@ -22,8 +22,8 @@ constexpr int kHeight = 36;
 
 Tminilrc::Tminilrc(LyricsHost& host, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_host(host) {
-    SkinnedWindowParts skin =
-        BuildSkinnedWindow(this, StoreBytes(WindowStore::minilrc), "fantisty.bmp", clFuchsia);
+    SkinnedWindowParts skin = BuildSkinnedWindow(
+        this, StoreBytes(WindowStore::minilrc), "fantisty.bmp", clFuchsia, SkinPictures::WhenShown);
     m_composer = std::move(skin.composer);
     VsSkin1 = skin.skin;
     setWindowTitle("MiniLrc");

@@ -3,7 +3,8 @@
 // libraries behind a feature (FFmpeg for decoding, libcurl and its TLS stack
 // for the lyrics server) are neither loaded at start nor kept in memory by a
 // player that never uses it. They are found through the program's run path
-// and stay loaded for the life of the process.
+// (the build's lib folder), else in lib/sonari beside the installed
+// program's bin folder, and stay loaded for the life of the process.
 
 #include <string>
 

@@ -28,6 +28,9 @@ void ForEachLine(std::string_view bytes, LineFn line) {
 
 std::vector<std::string> ParseListText(std::string_view bytes) {
     std::vector<std::string> lines;
+    // Counted first: a long list grown by doubling would hold up to twice
+    // the room it needs.
+    lines.reserve(CountListLines(bytes));
     ForEachLine(bytes, [&](std::string_view l) { lines.emplace_back(l); });
     return lines;
 }

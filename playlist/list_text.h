@@ -26,7 +26,18 @@ std::size_t CountListLines(std::string_view bytes);
 // out: written raw they would come back as several wrong entries.
 std::string SerializeList(const std::vector<std::string>& paths);
 
+// One line to write, in two pieces that follow each other (an entry's folder
+// and name), so a writer need not join them into a string of its own.
+struct ListLine {
+    std::string_view head;
+    std::string_view tail;
+};
+
 // True when SerializeList can write `path` as one line.
 bool FitsOnOneLine(std::string_view path);
+// The same for a line in two pieces.
+inline bool FitsOnOneLine(const ListLine& line) {
+    return FitsOnOneLine(line.head) && FitsOnOneLine(line.tail);
+}
 
 }  // namespace sonari

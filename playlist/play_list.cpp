@@ -226,19 +226,19 @@ void TPlayList::lv1Change() {
 
 void TPlayList::Timer1Timer() {
     Timer1.stop();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(Count()));
-    for (int i = 0; i < Count(); ++i)
-        lines.push_back(EntryAt(i).FullPath());
     // A list held by another process (or read-only) is skipped silently; the
     // next change tries again.
-    m_savedList->Save(lines);
+    m_savedList->Save(static_cast<std::size_t>(Count()), [this](std::size_t i) {
+        // The model's own entry: the pieces point into it while it is written.
+        const PlaylistEntry& entry = m_model.EntryAt(static_cast<int>(i));
+        return ListLine{entry.Folder, entry.Name};
+    });
 }
 
 SavedListStart TPlayList::LoadSavedList() {
     SavedListStart start = m_savedList->LoadAtStart();
     if (start.read.Ok())
-        AddEntries(start.read.lines);
+        m_model.AddEntries(std::move(start.read.lines));
     return start;
 }
 

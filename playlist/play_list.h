@@ -45,7 +45,7 @@ class TPlayList : public QWidget {
     void AddEntry(const std::string& fullPath);
     void AddEntries(const std::vector<std::string>& fullPaths);
     // The load at start (SavedList::LoadAtStart): adds what was read and
-    // returns what the caller reports.
+    // returns what the caller reports (the lines handed to the list: empty).
     SavedListStart LoadSavedList();
     void RemoveSelected();
     // Removes row `index`. Another selected row stays selected; when the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 namespace sonari {
 
@@ -40,6 +41,17 @@ int PlaylistModel::AddEntry(std::string_view fullPath) {
 }
 
 int PlaylistModel::AddEntries(const std::vector<std::string>& fullPaths, int trackRow) {
+    return AddPaths(fullPaths, trackRow);
+}
+
+int PlaylistModel::AddEntries(std::vector<std::string>&& fullPaths, int trackRow) {
+    const int row = AddPaths(fullPaths, trackRow);
+    fullPaths.clear();
+    return row;
+}
+
+template <typename Paths>
+int PlaylistModel::AddPaths(Paths& fullPaths, int trackRow) {
     if (fullPaths.empty())
         return trackRow;
     if (fullPaths.size() <= kSmallBatch) {
@@ -53,10 +65,12 @@ int PlaylistModel::AddEntries(const std::vector<std::string>& fullPaths, int tra
 
     std::vector<std::unique_ptr<Item>> added;
     added.reserve(fullPaths.size());
-    for (const auto& path : fullPaths) {
+    for (auto& path : fullPaths) {
         auto item = std::make_unique<Item>(Item{SplitFullPath(path), {}});
         item->key = m_collation.SortKey(item->entry.Name);
         added.push_back(std::move(item));
+        if constexpr (!std::is_const_v<Paths>)
+            std::string().swap(path);  // the entry now holds it: never the list twice
     }
     // Stable, and the merge takes old items first on ties: the same order as
     // inserting each after its equals.

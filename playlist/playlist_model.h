@@ -47,6 +47,9 @@ class PlaylistModel : public QAbstractTableModel {
     // `trackRow` before the call stands afterwards (-1 for -1), so the window
     // can keep its current entry.
     int AddEntries(const std::vector<std::string>& fullPaths, int trackRow = -1);
+    // The same, giving each path back to the heap once its entry is made, so
+    // a long list is not held twice; `fullPaths` ends up empty.
+    int AddEntries(std::vector<std::string>&& fullPaths, int trackRow = -1);
 
     // 0 <= i < Count().
     void RemoveAt(int i);
@@ -75,6 +78,9 @@ class PlaylistModel : public QAbstractTableModel {
         std::string key;  // m_collation.SortKey(entry.Name)
     };
 
+    // AddEntries; paths not const are emptied once their entries are made.
+    template <typename Paths>
+    int AddPaths(Paths& fullPaths, int trackRow);
     // Position after the last item whose key is <= `key`.
     std::size_t UpperBound(const std::string& key) const;
 

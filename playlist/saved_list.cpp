@@ -10,14 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
-
-#include "playlist/list_text.h"
 
 namespace sonari {
 
@@ -148,6 +148,60 @@ bool KeepAside(const std::string& file, std::string& kept, std::string& why) {
     return false;
 }
 
+// Gathers small pieces and hands them to write(2) (or the stand-in) in
+// blocks; the first failure is kept and everything after it is dropped.
+class BlockWriter {
+  public:
+    BlockWriter(int fd, const WriteBytesFunction& write) : m_fd(fd), m_write(write) {}
+    BlockWriter(const BlockWriter&) = delete;
+    BlockWriter& operator=(const BlockWriter&) = delete;
+
+    void Append(std::string_view bytes) {
+        if (bytes.empty())  // may have no data at all: memcpy must not see it
+            return;
+        if (bytes.size() > m_block.size() - m_used) {
+            Flush();
+            if (bytes.size() > m_block.size()) {  // a piece longer than a block goes straight out
+                WriteAll(bytes);
+                return;
+            }
+        }
+        std::memcpy(m_block.data() + m_used, bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
+
+    // The error of the first failed write, or 0.
+    int Error() const { return m_error; }
+
+    // Writes what is gathered; Error() after it.
+    int Flush() {
+        WriteAll(std::string_view(m_block.data(), m_used));
+        m_used = 0;
+        return m_error;
+    }
+
+  private:
+    void WriteAll(std::string_view bytes) {
+        while (m_error == 0 && !bytes.empty()) {
+            const ssize_t n = m_write ? m_write(m_fd, bytes.data(), bytes.size())
+                                      : ::write(m_fd, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_error = n == 0 ? ENOSPC : errno;
+                return;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    int m_fd;
+    const WriteBytesFunction& m_write;
+    std::array<char, 32 * 1024> m_block;  // on the stack: a save's heap does not grow with the list
+    std::size_t m_used = 0;
+    int m_error = 0;
+};
+
 bool MakeFolders(const std::string& folder, int& err) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -257,6 +311,12 @@ std::size_t SavedList::RemoveStaleTemporaries() const {
 }
 
 SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
+    return Save(fullPaths.size(), [&fullPaths](std::size_t i) {
+        return ListLine{fullPaths[i], {}};
+    });
+}
+
+SaveResult SavedList::Save(std::size_t count, const ListLineSource& lineAt) const {
     if (m_held)
         return {SaveStatus::Held, {}};
     // Through a link the target is replaced, in its own folder (a rename
@@ -298,17 +358,17 @@ SaveResult SavedList::Save(const std::vector<std::string>& fullPaths) const {
     if (::fchmod(temp.fd(), mode) != 0)
         return Failure(m_path, "设置权限", errno);
 
-    const std::string bytes = SerializeList(fullPaths);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = m_write ? m_write(temp.fd(), bytes.data() + done, bytes.size() - done)
-                            : ::write(temp.fd(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
+    BlockWriter out(temp.fd(), m_write);
+    for (std::size_t i = 0; i < count && out.Error() == 0; ++i) {
+        const ListLine line = lineAt(i);
+        if (!FitsOnOneLine(line))
             continue;
-        if (n <= 0)
-            return Failure(m_path, "写入", n == 0 ? ENOSPC : errno);
-        done += static_cast<std::size_t>(n);
+        out.Append(line.head);
+        out.Append(line.tail);
+        out.Append("\r\n");
     }
+    if (const int err = out.Flush(); err != 0)
+        return Failure(m_path, "写入", err);
     if (::fsync(temp.fd()) != 0)
         return Failure(m_path, "写入磁盘", errno);
     if (!temp.Close())

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "playlist/list_file.h"
+#include "playlist/list_text.h"
 
 namespace sonari {
 
@@ -59,6 +60,9 @@ struct SaveResult {
 // write(2)'s contract; tests put a failing one in to stand for a full disk.
 using WriteBytesFunction = std::function<ssize_t(int fd, const char* data, std::size_t size)>;
 
+// The line at a position (0 <= index < count), asked once each, in order.
+using ListLineSource = std::function<ListLine(std::size_t index)>;
+
 // What the start-up load found.
 struct SavedListStart {
     ListReadResult read;    // the entries; Missing: start empty and say nothing
@@ -101,6 +105,9 @@ class SavedList {
     // flock by someone else is held: the save is skipped and the file never
     // rewritten. A missing folder is created.
     SaveResult Save(const std::vector<std::string>& fullPaths) const;
+    // The same bytes from `count` lines given one at a time: written through
+    // a small buffer, so a save costs no copy of the whole list.
+    SaveResult Save(std::size_t count, const ListLineSource& lineAt) const;
 
     void SetWriteFunction(WriteBytesFunction write) { m_write = std::move(write); }
 

@@ -1,14 +1,11 @@
 #include "resources/about_picture.h"
 
-#include <QFile>
+#include "resources/resource_bytes.h"
 
 namespace sonari {
 
 QByteArray AboutPictureBytes() {
-    QFile file(QStringLiteral(":/sonari/about.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return ResourceBytes(QStringLiteral(":/sonari/about.jpg")).value_or(QByteArray());
 }
 
 }  // namespace sonari

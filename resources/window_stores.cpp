@@ -1,7 +1,8 @@
 #include "resources/window_stores.h"
 
-#include <QFile>
 #include <stdexcept>
+
+#include "resources/resource_bytes.h"
 
 namespace sonari {
 namespace {
@@ -26,11 +27,11 @@ const char* ResourceOf(WindowStore which) {
 
 QByteArray StoreBytes(WindowStore which) {
     const char* path = ResourceOf(which);
-    QFile f(QString::fromLatin1(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> bytes = ResourceBytes(QString::fromLatin1(path));
+    if (!bytes) {
         throw std::runtime_error(std::string("The artwork ") + path + " is missing.");
     }
-    return f.readAll();
+    return *std::move(bytes);
 }
 
 }  // namespace sonari

@@ -43,7 +43,7 @@ std::optional<std::uint32_t> BmpFileSize(std::string_view bytes) {
     return ReadU32(bytes, 2);
 }
 
-DecodedBmp DecodeBmp(std::string_view file) {
+BmpHeader ReadBmpHeader(std::string_view file) {
     // File header (14) + the smallest info header (12).
     if (file.size() < std::size_t{kBmpFileHeaderSize} + 12 || file[0] != 'B' || file[1] != 'M') {
         Invalid();
@@ -104,13 +104,18 @@ DecodedBmp DecodeBmp(std::string_view file) {
         Invalid();
     }
 
+    return {int(width), int(rows), bitsPerPixel};
+}
+
+DecodedBmp DecodeBmp(std::string_view file) {
+    const BmpHeader header = ReadBmpHeader(file);
     DecodedBmp decoded;
     if (!decoded.image.loadFromData(reinterpret_cast<const uchar*>(file.data()),
                                     qsizetype(file.size()), "BMP") ||
         decoded.image.isNull()) {
         Invalid();
     }
-    decoded.bitsPerPixel = bitsPerPixel;
+    decoded.bitsPerPixel = header.bitsPerPixel;
     return decoded;
 }
 

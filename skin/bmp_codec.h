@@ -22,6 +22,17 @@ inline constexpr int kBmpMaxSide = 16384;
 // when fewer than 14 bytes are there or they do not start with "BM".
 std::optional<std::uint32_t> BmpFileSize(std::string_view bytes);
 
+// What the headers of a BMP file say, once they are checked against its bytes.
+struct BmpHeader {
+    int width = 0;
+    int height = 0;  // rows, whichever way they run
+    int bitsPerPixel = 0;
+};
+
+// Checks the headers of one whole BMP file as DecodeBmp does, without
+// decoding the pixels. Throws as DecodeBmp does.
+BmpHeader ReadBmpHeader(std::string_view file);
+
 struct DecodedBmp {
     QImage image;
     int bitsPerPixel = 0;

@@ -24,9 +24,16 @@ struct SkinnedWindowParts {
     TVsSkin* skin = nullptr;
 };
 
+// When the window's face is decoded: at once, or (a window hidden at start)
+// in its first show, the store's other pictures when first asked for.
+enum class SkinPictures { Now, WhenShown };
+
 // Makes `window` (a top-level widget) a skinned window whose face is
-// `graphicName` from the store `storeBytes`; pixels of `mask` are see-through.
+// `graphicName` from the store `storeBytes` (the program's own, kept and
+// read in place: see TVsGraphics::LoadFromStore); pixels of `mask` are
+// see-through.
 SkinnedWindowParts BuildSkinnedWindow(QWidget* window, const QByteArray& storeBytes,
-                                      const QString& graphicName, TColor mask = clNone);
+                                      const QString& graphicName, TColor mask = clNone,
+                                      SkinPictures pictures = SkinPictures::Now);
 
 }  // namespace sonari

@@ -29,6 +29,7 @@ TVsGraphic::TVsGraphic(std::string name, const QImage& bitmap, int bitsPerPixel)
     if (!bitmap.isNull()) {
         m_bmpFile = EncodeBmp(bitmap, bitsPerPixel);
         m_bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+        m_size = m_bitmap.size();
         m_bitsPerPixel = bitsPerPixel;
     }
 }
@@ -38,7 +39,11 @@ TVsGraphic::TVsGraphic(const TVsGraphic& other)
       m_name(other.m_name),
       m_bitmap(other.m_bitmap),
       m_bmpFile(other.m_bmpFile),
-      m_bitsPerPixel(other.m_bitsPerPixel) {}
+      m_store(other.m_store),
+      m_storedFile(other.m_storedFile),
+      m_size(other.m_size),
+      m_bitsPerPixel(other.m_bitsPerPixel),
+      m_packed(other.m_packed) {}
 
 TVsGraphic& TVsGraphic::operator=(const TVsGraphic& other) {
     if (&other != this) {
@@ -46,9 +51,32 @@ TVsGraphic& TVsGraphic::operator=(const TVsGraphic& other) {
         m_name = other.m_name;
         m_bitmap = other.m_bitmap;
         m_bmpFile = other.m_bmpFile;
+        m_store = other.m_store;
+        m_storedFile = other.m_storedFile;
+        m_size = other.m_size;
         m_bitsPerPixel = other.m_bitsPerPixel;
+        m_packed = other.m_packed;
     }
     return *this;
+}
+
+const QImage& TVsGraphic::Bitmap() const {
+    if (m_packed) {
+        m_packed = false;
+        try {
+            m_bitmap = DecodeBmp(m_storedFile).image.convertToFormat(QImage::Format_RGB32);
+        } catch (const std::exception& e) {
+            // Only a broken build gets here: the headers were checked on load.
+            qWarning("%s: %s", m_name.c_str(), e.what());
+        }
+    }
+    return m_bitmap;
+}
+
+void TVsGraphic::ForgetStoredFile() {
+    m_store = QByteArray();
+    m_storedFile = {};
+    m_packed = false;
 }
 
 void TVsGraphic::SetName(std::string name) {
@@ -70,13 +98,17 @@ void TVsGraphic::SetBitmap(const QImage& bitmap, int bitsPerPixel) {
         m_bmpFile = std::move(file);
         m_bitsPerPixel = bitsPerPixel;
     }
+    m_size = m_bitmap.size();
+    ForgetStoredFile();
     Changed();
 }
 
 void TVsGraphic::SetBmpFile(QByteArray file) {
     DecodedBmp decoded = DecodeBmp(std::string_view(file.constData(), std::size_t(file.size())));
     m_bitmap = decoded.image.convertToFormat(QImage::Format_RGB32);
+    m_size = m_bitmap.size();
     m_bitsPerPixel = decoded.bitsPerPixel;
+    ForgetStoredFile();
     // Keep the file only where encoding the picture again would not give the
     // same bytes (a BMP from another encoder); our own stores are rebuilt on
     // write, which saves a second copy of every picture in memory.
@@ -84,7 +116,21 @@ void TVsGraphic::SetBmpFile(QByteArray file) {
     Changed();
 }
 
+void TVsGraphic::SetStoredBmpFile(const QByteArray& store, std::string_view file) {
+    const BmpHeader header = ReadBmpHeader(file);
+    m_store = store;
+    m_storedFile = file;
+    m_packed = true;
+    m_bitmap = QImage();
+    m_bmpFile.clear();
+    m_size = QSize(header.width, header.height);
+    m_bitsPerPixel = header.bitsPerPixel;
+    Changed();
+}
+
 QByteArray TVsGraphic::BmpFile() const {
+    if (!m_store.isNull())
+        return QByteArray(m_storedFile.data(), qsizetype(m_storedFile.size()));
     if (m_bmpFile.isEmpty() && !m_bitmap.isNull())
         return EncodeBmp(m_bitmap, m_bitsPerPixel);
     return m_bmpFile;
@@ -178,6 +224,14 @@ void PutU32(QByteArray& out, std::uint32_t value) {
 }  // namespace
 
 void TVsGraphics::LoadFromBytes(std::string_view bytes) {
+    Load(bytes, nullptr);
+}
+
+void TVsGraphics::LoadFromStore(const QByteArray& store) {
+    Load(std::string_view(store.constData(), std::size_t(store.size())), &store);
+}
+
+void TVsGraphics::Load(std::string_view bytes, const QByteArray* store) {
     UpdateBracket bracket(*this);
     Clear();
     if (bytes.empty()) {
@@ -200,7 +254,10 @@ void TVsGraphics::LoadFromBytes(std::string_view bytes) {
                 throw std::runtime_error("Bitmap image is not valid.");
             }
             const std::string_view file = in.Take(*size);
-            entry.SetBmpFile(QByteArray(file.data(), qsizetype(file.size())));
+            if (store != nullptr)
+                entry.SetStoredBmpFile(*store, file);
+            else
+                entry.SetBmpFile(QByteArray(file.data(), qsizetype(file.size())));
         }
         Add(entry);
     }

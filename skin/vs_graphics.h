@@ -7,10 +7,13 @@
 //             file-size field of its own header says
 //
 // A loaded entry keeps its BMP file as read, so writing the store back gives
-// the same bytes; only bitmaps set by code are encoded afresh.
+// the same bytes; only bitmaps set by code are encoded afresh. An entry of a
+// store carried in the program (LoadFromStore) points into the store's bytes
+// and decodes its picture the first time the picture is asked for.
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,13 +38,22 @@ class TVsGraphic : public TVsPersistent {
     const std::string& Name() const { return m_name; }
     void SetName(std::string name);
 
-    // The decoded picture; null when the entry is empty.
-    const QImage& Bitmap() const { return m_bitmap; }
-    bool Empty() const { return m_bitmap.isNull(); }
+    // The decoded picture; null when the entry is empty (or its stored file,
+    // checked only by its headers, cannot be decoded after all).
+    const QImage& Bitmap() const;
+    // The picture's size, known without decoding it; empty for an empty entry.
+    QSize Size() const { return m_size; }
+    bool Empty() const { return m_size.isEmpty(); }
+    // False only for a stored entry whose picture has not been asked for yet.
+    bool Decoded() const { return !m_packed; }
     // Sets a picture made by code; a null image empties the entry.
     void SetBitmap(const QImage& bitmap, int bitsPerPixel = 24);
     // Takes a whole BMP file; throws std::runtime_error when it cannot be read.
     void SetBmpFile(QByteArray file);
+    // Refers to the whole BMP file `file` inside `store` (kept alive here),
+    // checking its headers now and decoding its pixels when first asked for.
+    // Throws as SetBmpFile does for bad headers.
+    void SetStoredBmpFile(const QByteArray& store, std::string_view file);
 
     // The BMP file written for this entry (empty for an empty entry): the
     // file as loaded, or the picture encoded again where that gives the same
@@ -51,9 +63,15 @@ class TVsGraphic : public TVsPersistent {
 
   private:
     std::string m_name;
-    QImage m_bitmap;
-    QByteArray m_bmpFile;  // empty when encoding m_bitmap reproduces it
+    mutable QImage m_bitmap;
+    QByteArray m_bmpFile;           // empty when encoding m_bitmap reproduces it
+    QByteArray m_store;             // holds a stored entry's bytes; null otherwise
+    std::string_view m_storedFile;  // the BMP file inside m_store
+    QSize m_size{0, 0};             // as a null QImage's
     int m_bitsPerPixel = 0;
+    mutable bool m_packed = false;  // m_storedFile not decoded yet
+
+    void ForgetStoredFile();
 };
 
 class TVsGraphics : public TVsPersistent {
@@ -86,11 +104,20 @@ class TVsGraphics : public TVsPersistent {
     void LoadFromBytes(const QByteArray& bytes) {
         LoadFromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
+    // The same for a store the program carries: no copy of its pictures is
+    // made and each is decoded when first asked for (SetStoredBmpFile), so a
+    // window not shown yet costs its headers only. `store` is kept alive by
+    // the entries (no cost for QByteArray::fromRawData over the program's
+    // own data).
+    void LoadFromStore(const QByteArray& store);
     // The stream of the whole list; empty when the list is (such a store is
     // not written at all). Reports one change, as loading does.
     QByteArray WriteToBytes();
 
   private:
+    // `store`, when given, holds `bytes`: its entries are stored ones.
+    void Load(std::string_view bytes, const QByteArray* store);
+
     std::vector<std::unique_ptr<TVsGraphic>> m_items;
 };
 

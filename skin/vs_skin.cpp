@@ -95,9 +95,18 @@ void TVsSkin::Changed() {
         return;
     }
     const QWidget* form = window();
-    m_bitmap = FindGraphic(Composer(), m_graphicName.toStdString());
+    const TVsGraphic* face =
+        Composer() == nullptr ? nullptr : Composer()->Graphics().Find(m_graphicName.toStdString());
+    m_pixelsWaiting = m_pixelsWhenShown && !m_shown && !form->isVisible() && face != nullptr &&
+                      !face->Empty() && !face->Decoded();
+    m_bitmap = face == nullptr || m_pixelsWaiting ? QImage() : face->Bitmap();
+    const QSize faceSize = m_pixelsWaiting ? face->Size() : m_bitmap.size();
 
-    if (m_bitmap.isNull() || m_maskColor == clNone) {
+    if (m_pixelsWaiting) {
+        // Shaped in the first show; the shape kept so far is stale.
+        m_rgnData.Clear();
+        m_rgnImageKey = 0;
+    } else if (m_bitmap.isNull() || m_maskColor == clNone) {
         m_rgnData.Clear();
         m_rgnImageKey = 0;
     } else if (m_bitmap.cacheKey() != m_rgnImageKey || m_maskColor != m_rgnMask ||
@@ -116,7 +125,7 @@ void TVsSkin::Changed() {
     }
 
     const QRect before = rect();
-    setGeometry(QRect(QPoint(0, 0), m_bitmap.isNull() ? size() : m_bitmap.size()));
+    setGeometry(QRect(QPoint(0, 0), faceSize.isEmpty() ? size() : faceSize));
     if (form != nullptr && form->size() != size()) {
         window()->resize(size());
     }
@@ -132,6 +141,15 @@ void TVsSkin::ApplyRegion() {
     } else {
         form->setMask(m_rgnData.ToRegion());
     }
+}
+
+void TVsSkin::showEvent(QShowEvent* event) {
+    // Sent before the window is mapped: the face is decoded and the window
+    // shaped before anything of it is seen.
+    m_shown = true;
+    if (m_pixelsWaiting)
+        Changed();
+    QWidget::showEvent(event);
 }
 
 void TVsSkin::paintEvent(QPaintEvent*) {

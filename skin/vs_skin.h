@@ -48,7 +48,16 @@ class TVsSkin : public QWidget {
     // skinned children, size panel and window.
     void Changed();
 
-    // The bitmap found for GraphicName (null when none).
+    // For a window hidden at start: while it has never been shown, a face
+    // not decoded yet (a carried store's) is not decoded; the window takes
+    // the face's size from its headers, and pixels and shape follow in the
+    // first show, before the window reaches the screen.
+    void SetPixelsWhenShown(bool on) { m_pixelsWhenShown = on; }
+    // Whether the face's pixels wait for the window's first show.
+    bool PixelsWaiting() const { return m_pixelsWaiting; }
+
+    // The bitmap found for GraphicName (null when none, or while the pixels
+    // wait for the first show).
     const QImage& Bitmap() const { return m_bitmap; }
     // The window's shape as data; empty when the window is not shaped.
     const TRgnData& RgnData() const { return m_rgnData; }
@@ -56,6 +65,7 @@ class TVsSkin : public QWidget {
     void ApplyRegion();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +78,9 @@ class TVsSkin : public QWidget {
     TVsChangeLink m_link;
     bool m_formDrag = true;
     int m_updateCount = 0;
+    bool m_pixelsWhenShown = false;
+    bool m_shown = false;
+    bool m_pixelsWaiting = false;
 
     QImage m_bitmap;
     TRgnData m_rgnData;

@@ -1,5 +1,8 @@
-// Playlist speed: sorted one-by-one inserts, bulk loading a long list, and
-// scanning a folder tree. Run by hand: build/dev/bench/playlist/playlist_bench
+// Playlist speed: sorted one-by-one inserts, bulk loading a long list,
+// scanning a folder tree, and saving the list. Run by hand:
+// build/dev/bench/playlist/playlist_bench
+// The heap a save takes: heaptrack build/dev/bench/playlist/playlist_bench
+//   --benchmark_filter=Save, then heaptrack_print (peak of SavedList::Save).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,6 +16,7 @@
 #include "playlist/list_file.h"
 #include "playlist/list_text.h"
 #include "playlist/playlist_model.h"
+#include "playlist/saved_list.h"
 
 namespace {
 
@@ -115,6 +119,28 @@ void BM_ScanFolderAndAdd(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * files);
 }
 BENCHMARK(BM_ScanFolderAndAdd)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The automatic save of a `range`-entry list, as the list window does it:
+// each entry's folder and name handed over as they are kept.
+void BM_SaveList(benchmark::State& state) {
+    TempFolder dir;
+    sonari::PlaylistModel model("zh_CN");
+    model.AddEntries(RandomPaths(static_cast<int>(state.range(0)), 4));
+    const sonari::SavedList list((dir.path() / "plimo.log").string());
+    for (auto _ : state) {
+        const sonari::SaveResult saved =
+            list.Save(static_cast<std::size_t>(model.Count()), [&model](std::size_t i) {
+                const sonari::PlaylistEntry& entry = model.EntryAt(static_cast<int>(i));
+                return sonari::ListLine{entry.Folder, entry.Name};
+            });
+        if (saved.status != sonari::SaveStatus::Written)
+            state.SkipWithError(saved.error.c_str());
+    }
+    state.counters["file_KiB"] =
+        static_cast<double>(fs::file_size(dir.path() / "plimo.log")) / 1024;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveList)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

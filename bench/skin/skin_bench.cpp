@@ -1,6 +1,7 @@
-// Skin engine speed: building a window shape from a large bitmap, and
-// loading a store shaped like the main window's (and the real one, when the
-// artwork has been built: SONARI_STORE_FILE or the build's mainplay.store).
+// Skin engine speed: building a window shape from a large bitmap, painting
+// a face in the form the store keeps it, and loading a store shaped like
+// the main window's (and the real one, when the artwork has been built:
+// SONARI_STORE_FILE or the build's mainplay.store).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -126,6 +127,51 @@ void BM_LoadMainWindowShapedStore(benchmark::State& state) {
     LoadStore(state, MainWindowShapedStore());
 }
 BENCHMARK(BM_LoadMainWindowShapedStore)->Unit(benchmark::kMicrosecond);
+
+// The same store read in place, as the windows read the program's stores:
+// headers only, each picture decoded when first asked for.
+void BM_LoadMainWindowShapedStoreInPlace(benchmark::State& state) {
+    const QByteArray bytes = MainWindowShapedStore();
+    for (auto _ : state) {
+        TVsGraphics graphics;
+        graphics.LoadFromStore(bytes);
+        benchmark::DoNotOptimize(graphics.Count());
+    }
+    state.counters["store_bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_LoadMainWindowShapedStoreInPlace)->Unit(benchmark::kMicrosecond);
+
+// Painting a 550 x 667 face as the panel does (QPainter::drawImage at 0,0)
+// into a raster back buffer: RGB32, the xcb back buffer of a 24-bit screen,
+// or ARGB32 premultiplied, a translucent one. Arg 0: the face as the store
+// keeps it (RGB32); arg 1: as Qt's reader gives a 24-bit BMP in other
+// builds (RGB888), which is converted on every draw.
+void BM_DrawFace(benchmark::State& state, QImage::Format target) {
+    const QImage stored = ShapedFace(550, 667);
+    const QImage face =
+        state.range(0) == 0 ? stored : stored.convertToFormat(QImage::Format_RGB888);
+    QImage backBuffer(face.size(), target);
+    for (auto _ : state) {
+        QPainter painter(&backBuffer);
+        painter.drawImage(0, 0, face);
+        painter.end();
+        benchmark::DoNotOptimize(backBuffer.constBits());
+    }
+    state.SetLabel(state.range(0) == 0 ? "face RGB32" : "face RGB888");
+}
+// Process CPU: Qt converts large images on its worker threads.
+BENCHMARK_CAPTURE(BM_DrawFace, to_rgb32, QImage::Format_RGB32)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawFace, to_argb32pm, QImage::Format_ARGB32_Premultiplied)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMainStoreFile(benchmark::State& state) {
     const char* path = std::getenv("SONARI_STORE_FILE");

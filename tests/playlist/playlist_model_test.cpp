@@ -140,6 +140,12 @@ TEST(PlaylistModel, BulkAddEqualsAddingOneByOne) {
     EXPECT_TRUE(sig.insertedAt.empty());
     EXPECT_EQ(sig.changed, 2);
 
+    // Paths handed over (each given back once its entry is made) too.
+    PlaylistModel handed("en_US");
+    handed.AddEntries(std::vector<std::string>(first));
+    handed.AddEntries(std::vector<std::string>(second));
+    EXPECT_EQ(Paths(handed), Paths(single));
+
     // A few paths go in row by row, with the same result.
     PlaylistModel small("en_US");
     small.AddEntries(first);

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "playlist/list_text.h"
 #include "support/temp_dir.h"
 
 namespace sonari {
@@ -110,6 +112,46 @@ TEST(SavedList, FailedWriteLeavesThePreviousListWhole) {
     list.SetWriteFunction([](int, const char*, std::size_t) -> ssize_t { return 0; });
     EXPECT_EQ(list.Save(kNew).status, SaveStatus::Failed);
     EXPECT_EQ(ReadAll(list.Path()), before);
+}
+
+// Lines given in pieces and written in blocks give the very bytes of the
+// whole-text writer: across block boundaries, with a line longer than a
+// block, lines that cannot be written left out, and writes that take only a
+// few bytes at a time.
+TEST(SavedList, PiecewiseSaveWritesTheSameBytesAsTheWholeText) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.emplace_back("/音乐/专辑 " + std::to_string(i % 17) + "/",
+                             "歌 " + std::to_string(i) + ".mp3");
+    entries.emplace_back("/long/", std::string(70'000, 'x') + ".mp3");
+    entries.emplace_back("/bad/", "a\nb.mp3");
+    entries.emplace_back("/bad\r/", "c.mp3");
+    entries.emplace_back("/nul/", std::string("d\0e.mp3", 7));
+    entries.emplace_back("", "");  // a blank line is an entry too
+    std::vector<std::string> joined;
+    for (const auto& [folder, name] : entries)
+        joined.push_back(folder + name);
+    const std::string expected = SerializeList(joined);
+
+    const WriteBytesFunction writes[] = {
+        nullptr,
+        [](int fd, const char* data, std::size_t size) -> ssize_t {
+            return ::write(fd, data, std::min<std::size_t>(size, 7));
+        },
+    };
+    for (const WriteBytesFunction& write : writes) {
+        TempDir dir;
+        SavedList list(dir.File("plimo.log"));
+        if (write)
+            list.SetWriteFunction(write);
+        SaveResult s = list.Save(entries.size(), [&entries](std::size_t i) {
+            return ListLine{entries[i].first, entries[i].second};
+        });
+        ASSERT_EQ(s.status, SaveStatus::Written) << s.error;
+        EXPECT_TRUE(ReadAll(list.Path()) == expected) << "short writes: " << bool(write);
+        ASSERT_EQ(list.Save(joined).status, SaveStatus::Written);
+        EXPECT_TRUE(ReadAll(list.Path()) == expected) << "short writes: " << bool(write);
+    }
 }
 
 TEST(SavedList, HeldFilesAreNeverRewritten) {

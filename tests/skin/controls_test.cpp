@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 
+#include "skin/skinned_window.h"
 #include "skin/vs_hot_spot.h"
 #include "skin/vs_label.h"
 #include "skin/vs_skin.h"
@@ -79,6 +81,26 @@ QRgb PixelOf(QWidget* control, QPoint p) {
     return panel->grab(control->geometry()).toImage().pixel(p);
 }
 
+// Calls `seen` when `watched` receives an event of `type`.
+class EventProbe : public QObject {
+  public:
+    EventProbe(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+  private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
 class SkinTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -132,6 +154,38 @@ TEST_F(SkinTest, PanelSizesItselfAndTheWindowAndShapesTheWindow) {
     skin->SetMaskColor(clNone);
     EXPECT_TRUE(form->mask().isEmpty());
     EXPECT_TRUE(skin->RgnData().Empty());
+}
+
+// A window hidden at start gets its face's size at once, but its face is
+// decoded and its shape set in its first show, before the window itself is
+// told it shows; from then on it is the window built the ordinary way.
+TEST(SkinPicturesTest, HiddenWindowsFaceWaitsForTheFirstShowAndThenLooksTheSame) {
+    TVsGraphics faces;
+    faces.Add(TVsGraphic("sela-main.bmp", MainFace(), 32));
+    faces.Add(TVsGraphic("Prev.bmp", Prev()));
+    const QByteArray store = faces.WriteToBytes();
+
+    QWidget now;
+    const SkinnedWindowParts built = BuildSkinnedWindow(&now, store, "sela-main.bmp", clFuchsia);
+    QWidget later;
+    const SkinnedWindowParts waiting =
+        BuildSkinnedWindow(&later, store, "sela-main.bmp", clFuchsia, SkinPictures::WhenShown);
+    ASSERT_FALSE(now.mask().isEmpty());
+    EXPECT_FALSE(built.skin->PixelsWaiting());
+    EXPECT_TRUE(waiting.skin->PixelsWaiting());
+    EXPECT_EQ(later.size(), now.size());
+    EXPECT_TRUE(later.mask().isEmpty());
+    EXPECT_FALSE(waiting.composer->Graphics().Item(0).Decoded());
+    EXPECT_FALSE(waiting.composer->Graphics().Item(1).Decoded());  // no control asked for it
+
+    QRegion shapeWhenTold;
+    EventProbe probe(&later, QEvent::Show, [&] { shapeWhenTold = later.mask(); });
+    later.show();
+    EXPECT_FALSE(waiting.skin->PixelsWaiting());
+    EXPECT_EQ(shapeWhenTold, now.mask());
+    EXPECT_EQ(later.mask(), now.mask());
+    EXPECT_EQ(later.size(), now.size());
+    EXPECT_EQ(later.grab().toImage(), now.grab().toImage());
 }
 
 TEST_F(SkinTest, UnknownNameKeepsTheSizeAndPaintsTheDottedPlaceholder) {

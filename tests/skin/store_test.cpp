@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <optional>
 #include <string>
 
 #include "skin/bmp_codec.h"
@@ -88,6 +89,44 @@ TEST(VsGraphicsTest, RoundTripIsByteIdenticalAndKeepsPixelsNamesAndDepths) {
     EXPECT_EQ(loaded.Item(2).Name(), "empty.bmp");
     EXPECT_EQ(loaded.Item(3).Name(), "");
     EXPECT_EQ(loaded.Item(4).Name(), "歌词.bmp");
+}
+
+// A store read in place gives what a copied one gives, decoding each picture
+// only when it is first asked for, and its entries stay valid after the
+// caller lets go of the bytes.
+TEST(VsGraphicsTest, StoredEntriesDecodeWhenFirstAskedForAndMatchCopiedOnes) {
+    TVsGraphics graphics;
+    graphics.Add(TVsGraphic("vallball_1.bmp", Picture(16, 11, 5), 24));
+    graphics.Add(TVsGraphic("sela-main.bmp", Picture(33, 7, 9), 32));
+    graphics.Add(TVsGraphic("empty.bmp"));
+    const QByteArray bytes = graphics.WriteToBytes();
+
+    TVsGraphics copied;
+    copied.LoadFromBytes(bytes);
+    TVsGraphics stored;
+    std::optional<TVsGraphic> kept;
+    {
+        const QByteArray store(bytes.constData(), bytes.size());  // a buffer of its own
+        stored.LoadFromStore(store);
+        kept = stored.Item(1);
+    }
+    ASSERT_EQ(stored.Count(), 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(stored.Item(i).Decoded()) << i;
+        EXPECT_EQ(stored.Item(i).Size(), copied.Item(i).Bitmap().size()) << i;
+        EXPECT_EQ(stored.Item(i).BitsPerPixel(), copied.Item(i).BitsPerPixel()) << i;
+    }
+    EXPECT_TRUE(stored.Item(2).Empty());
+    EXPECT_EQ(stored.WriteToBytes(), bytes);  // written back without decoding
+    EXPECT_FALSE(stored.Item(0).Decoded());
+
+    EXPECT_EQ(stored.Item(0).Bitmap(), copied.Item(0).Bitmap());
+    EXPECT_EQ(stored.Item(0).Bitmap().format(), QImage::Format_RGB32);
+    EXPECT_TRUE(stored.Item(0).Decoded());
+    EXPECT_FALSE(stored.Item(1).Decoded());
+    stored.Clear();
+    EXPECT_EQ(kept->Bitmap(), copied.Item(1).Bitmap());
+    EXPECT_EQ(kept->BmpFile(), copied.Item(1).BmpFile());
 }
 
 TEST(VsGraphicsTest, EntryLayoutOfEmptyBitmapAndOfBmpFile) {
@@ -265,17 +304,22 @@ TEST(VsGraphicsTest, MalformedStoresFailWithAMessageAndKeepEarlierEntries) {
         {"bmp cut short", Store(1, Le32(1) + "b" + '\0' + "BM"), "Bitmap image is not valid.", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TVsGraphics graphics;
-        graphics.Add(TVsGraphic("before"));
-        try {
-            graphics.LoadFromBytes(c.bytes);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (inPlace ? ", read in place" : ""));
+            TVsGraphics graphics;
+            graphics.Add(TVsGraphic("before"));
+            try {
+                if (inPlace)
+                    graphics.LoadFromStore(QByteArray::fromStdString(c.bytes));
+                else
+                    graphics.LoadFromBytes(c.bytes);
+                ADD_FAILURE() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+            EXPECT_EQ(graphics.Count(), c.kept);
+            EXPECT_EQ(graphics.UpdateCount(), 0);
         }
-        EXPECT_EQ(graphics.Count(), c.kept);
-        EXPECT_EQ(graphics.UpdateCount(), 0);
     }
 }
 
