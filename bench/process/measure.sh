@@ -12,8 +12,8 @@
 # SONARI_BENCH_DECODE_S (20 s played by the decode-path runs, up to 59),
 # SONARI_BENCH_SHOTS=DIR keeps screenshots of the session there.
 # Needs the targets sonari, sonari_play_file, sonari_map_wait,
-# sonari_bare_window and sonari_sink_clock. Every wait is bounded and the
-# whole run is under `timeout`.
+# sonari_bare_window and sonari_sink_clock (media_decode_bench adds a row
+# when built). Every wait is bounded and the whole run is under `timeout`.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=common.sh
