@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the process-level benchmark scripts: packages, a private X
 # display, a private PulseAudio with a null sink, a private D-Bus session,
 # and cleanup of exactly the processes started here. Source it; do not run.
@@ -58,7 +59,7 @@ wait_for() {
 # A private sound server: null sink as default, something reading its monitor
 # with low latency (SDL into an idle null sink can stall).
 start_pulse() {
-  export XDG_RUNTIME_DIR=$work/runtime
+  export XDG_RUNTIME_DIR=${work:?set work first}/runtime
   export HOME=$work/home
   export XDG_CONFIG_HOME=$work/home/.config
   export XDG_DATA_HOME=$work/home/.local/share
@@ -88,15 +89,53 @@ start_pulse() {
 start_dbus() {
   local out
   out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
-  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+  export DBUS_SESSION_BUS_ADDRESS
   started_pids+=("$(sed -n 2p <<<"$out")")
 }
 
-# Memory of a running process in KiB: "RSS PRIVATE" (private = Private_Clean
-# + Private_Dirty of smaps_rollup).
+# Memory of a running process in KiB: "RSS ANON FILE HEAP ARENAS".
+# RSS, ANON (RssAnon) and FILE (RssFile) come from /proc/PID/status. HEAP is
+# the resident part of [heap] (the main malloc arena) plus the other malloc
+# arenas: glibc reserves each as 64 MiB, an anonymous rw-p mapping followed
+# directly by its ---p rest, which no other mapping of these processes
+# looks like. ARENAS is how many such arenas there are. Allocations large
+# enough for malloc to mmap them on their own are anonymous mappings like
+# any other and count in ANON only.
 memory_of() {
-  awk '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { priv += $2 }
-       END { print rss, priv }' "/proc/$1/smaps_rollup"
+  local status heap
+  status=$(awk '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 }
+                END { print r, a, f }' "/proc/$1/status")
+  heap=$(awk '
+    /^[0-9a-f]+-[0-9a-f]+ / {
+      n++; split($1, range, "-"); from[n] = range[1]; to[n] = range[2]; perm[n] = $2; name[n] = $6
+    }
+    /^Size:/ { size[n] = $2 }
+    /^Rss:/ { rss[n] = $2 }
+    END {
+      for (i = 1; i <= n; i++) {
+        if (name[i] == "[heap]") heap += rss[i]
+        else if (name[i] == "" && perm[i] == "rw-p" && i < n && name[i + 1] == "" &&
+                 perm[i + 1] == "---p" && from[i + 1] == to[i] && size[i] + size[i + 1] == 65536) {
+          heap += rss[i]; arenas++
+        }
+      }
+      print heap + 0, arenas + 0
+    }' "/proc/$1/smaps")
+  echo "$status $heap"
+}
+
+# CPU time of a running process in ns: the sum over its threads of
+# /proc/PID/task/*/schedstat (nanoseconds, where /proc/PID/stat counts in
+# 10 ms ticks). Threads that end in between are not counted. (mawk's %d
+# stops at 2^31.)
+cpu_ns_of() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
+}
+
+# The 1-minute load average.
+load1() {
+  cut -d' ' -f1 /proc/loadavg
 }
 
 # Machine load at the time of the run.
@@ -153,4 +192,14 @@ stop_pid() {  # PID NAME
     kill -9 "$1" 2>/dev/null || true
   fi
   wait "$1" 2>/dev/null || true
+  forget_pid "$1"
+}
+
+# Takes PID off the list stop_started ends (it has ended already).
+forget_pid() {
+  local i
+  for i in "${!started_pids[@]}"; do
+    [ "${started_pids[i]}" != "$1" ] || unset 'started_pids[i]'
+  done
+  started_pids=("${started_pids[@]}")
 }

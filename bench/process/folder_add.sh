@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Adding a folder tree of 10,000 MP3 files to a playlist: the player's own
 # scan and insert (sonari_scan_add, the calls behind "加载文件夹") beside a
-# peer player from Debian (Audacious, headless, driven over D-Bus by audtool).
+# peer player (Audacious, headless, driven over D-Bus by audtool) when it is
+# already installed; the script never installs it.
 #
 #   bench/process/folder_add.sh [BUILD_DIR] [FILES]    (build/dev, 10000)
 #
@@ -15,8 +16,9 @@
 # 180 s per peer run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=common.sh
 source "$here/common.sh"
-ensure_packages xvfb xauth ffmpeg dbus audacious
+ensure_packages xvfb xauth ffmpeg dbus
 run_under_xvfb 600 "$0" "$@"
 
 build=$(cd "${1:-build/dev}" && pwd)
@@ -43,10 +45,17 @@ echo "tree: $(find "$tree" -name '*.mp3' | wc -l) MP3 files, $(find "$tree" -typ
 echo "== sonari (scan + sorted insert, no tags read)"
 "$scan_add" "$tree" 1 >/dev/null  # warm the page cache as the peer will find it
 sonari_lines=$("$scan_add" "$tree" "$runs")
-sed 's/^/  /' <<<"$sonari_lines"
+while read -r line; do echo "  $line"; done <<<"$sonari_lines"
 sonari_ms=$(awk '{ split($4, t, "="); print t[2] }' <<<"$sonari_lines" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
 
 # ---- Audacious ----------------------------------------------------------------
+if ! command -v audacious >/dev/null || ! command -v audtool >/dev/null; then
+  echo "== audacious: not installed"
+  echo
+  machine_load
+  echo "median of $count files: sonari $sonari_ms ms"
+  exit 0
+fi
 start_dbus
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/runtime
@@ -106,7 +115,7 @@ median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(
 listed_ms=$(median "${peer_listed[@]}")
 settled_ms=$(median "${peer_settled[@]}")
 echo
-echo "$(machine_load)"
+machine_load
 awk -v s="$sonari_ms" -v l="$listed_ms" -v t="$settled_ms" -v n="$count" 'BEGIN {
   printf "median of %d files: sonari %.1f ms, audacious listed %d ms, settled %d ms\n", n, s, l, t
   printf "ratio sonari/audacious: %.4f (listed), %.4f (settled)\n", s / l, s / t
