@@ -197,7 +197,8 @@ class BlockWriter {
 
     int m_fd;
     const WriteBytesFunction& m_write;
-    std::array<char, 32 * 1024> m_block;  // on the stack: a save's heap does not grow with the list
+    std::array<char, std::size_t{32} * 1024>
+        m_block;  // on the stack: a save's heap does not grow with the list
     std::size_t m_used = 0;
     int m_error = 0;
 };

@@ -102,11 +102,9 @@ void TVsSkin::Changed() {
     m_bitmap = face == nullptr || m_pixelsWaiting ? QImage() : face->Bitmap();
     const QSize faceSize = m_pixelsWaiting ? face->Size() : m_bitmap.size();
 
-    if (m_pixelsWaiting) {
-        // Shaped in the first show; the shape kept so far is stale.
-        m_rgnData.Clear();
-        m_rgnImageKey = 0;
-    } else if (m_bitmap.isNull() || m_maskColor == clNone) {
+    // Waiting pixels are shaped in the first show: the shape kept so far is
+    // stale.
+    if (m_pixelsWaiting || m_bitmap.isNull() || m_maskColor == clNone) {
         m_rgnData.Clear();
         m_rgnImageKey = 0;
     } else if (m_bitmap.cacheKey() != m_rgnImageKey || m_maskColor != m_rgnMask ||

@@ -29,7 +29,7 @@ using namespace sonari;
 
 // Unsorted names of mixed scripts, as a real collection has them.
 std::string WriteSavedList(const QTemporaryDir& dir, int lines) {
-    const std::string path = dir.filePath("plimo.log").toStdString();
+    std::string path = dir.filePath("plimo.log").toStdString();
     std::ofstream out(path, std::ios::binary);
     std::mt19937 random(7);
     const char* const words[] = {"Love", "月亮", "Night", "夜曲", "river", "Blue", "晴天", "10"};

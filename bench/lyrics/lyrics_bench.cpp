@@ -31,7 +31,7 @@ class BenchDir {
         fs::remove_all(m_path, ec);
     }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string path = (m_path / name).string();
+        std::string path = (m_path / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -104,9 +104,9 @@ void BM_ScanFolderAndAdd(benchmark::State& state) {
         fs::path folder = dir.path() / ("歌手 " + std::to_string(i % 40)) /
                           ("Album " + std::to_string(i % 13)) / ("CD" + std::to_string(i % 2));
         fs::create_directories(folder);
-        std::ofstream(folder / (std::to_string(i) + " " + RandomName(rng)));
+        std::ofstream song(folder / (std::to_string(i) + " " + RandomName(rng)));
         if (i % 10 == 0)
-            std::ofstream(folder / ("cover" + std::to_string(i) + ".jpg"));
+            std::ofstream cover(folder / ("cover" + std::to_string(i) + ".jpg"));
     }
     std::size_t found = 0;
     for (auto _ : state) {

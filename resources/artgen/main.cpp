@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sonari_artgen [--preview] OUTDIR\n");
         return 2;
     }
-    const QString out = args.back();
+    const QString& out = args.back();
     try {
         if (!QDir().mkpath(out)) {
             throw std::runtime_error("cannot create " + out.toStdString());
