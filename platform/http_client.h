@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/module_loader.h"
+
 namespace sonari {
 
 // A failed request (no connection, a time-out, a status other than 200, an
@@ -52,7 +54,7 @@ inline constexpr const char* kHttpCancelled = "网络请求已取消";
 
 // The libcurl module's one entry point: a new client, owned by the caller.
 #define SONARI_HTTP_ENTRY sonari_new_http_client
-inline constexpr const char* kHttpEntryName = "sonari_new_http_client";
+inline constexpr const char* kHttpEntryName = SONARI_ENTRY_NAME(SONARI_HTTP_ENTRY);
 using NewHttpClientFunction = HttpClient* (*)(const HttpLimits* limits);
 
 }  // namespace sonari

@@ -8,6 +8,11 @@
 
 #include <string>
 
+// A module's entry point is declared once, as a macro naming the function;
+// the loader looks it up by the name this spells from it.
+#define SONARI_ENTRY_NAME_(entry) #entry
+#define SONARI_ENTRY_NAME(entry) SONARI_ENTRY_NAME_(entry)
+
 namespace sonari {
 
 // The address of `entry` in module `module` (a file name such as

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/module_loader.h"
+
 namespace sonari {
 
 class AudioDecoder {
@@ -47,7 +49,7 @@ class AudioDecoder {
 
 // The module's one entry point: a new decoder, owned by the caller.
 #define SONARI_DECODER_ENTRY sonari_new_audio_decoder
-inline constexpr const char* kDecoderEntryName = "sonari_new_audio_decoder";
+inline constexpr const char* kDecoderEntryName = SONARI_ENTRY_NAME(SONARI_DECODER_ENTRY);
 using NewAudioDecoderFunction = AudioDecoder* (*)();
 
 }  // namespace sonari

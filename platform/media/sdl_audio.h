@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/module_loader.h"
+
 namespace sonari {
 
 struct SdlAudio {
@@ -37,7 +39,7 @@ const SdlAudio* LoadSdlAudio(std::string& why);
 
 // The module's one entry point.
 #define SONARI_SDL_ENTRY sonari_sdl_audio
-inline constexpr const char* kSdlEntryName = "sonari_sdl_audio";
+inline constexpr const char* kSdlEntryName = SONARI_ENTRY_NAME(SONARI_SDL_ENTRY);
 using SdlAudioEntry = const SdlAudio* (*)();
 
 }  // namespace sonari
